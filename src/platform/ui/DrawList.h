@@ -26,38 +26,38 @@ enum class TextAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLe
 struct DrawQuad {
     /// Bottom left, top left, top right, bottom right. x and y are pixels from the screen's bottom left;
     /// z is the depth in front of the camera on a world-space canvas, and 0 on an overlay.
-    std::array<Vector3, 4> corners;
-    Vector2 size;  ///< In the rectangle's own units, which radii, thicknesses and font sizes share.
+    std::array<Vector3, 4> Corners;
+    Vector2 Size;  ///< In the rectangle's own units, which radii, thicknesses and font sizes share.
 };
 
 struct DrawShape {
-    Shape shape = Shape::Rectangle;
-    float cornerRadius = 0;  ///< Of a rounded rectangle; at most half its shorter side.
-    float thickness = 0;     ///< Of a ring, inwards from its rim.
-    Fill fill = Fill::None;
-    float fillAmount = 1;      ///< 0..1
-    float fillStartAngle = 0;  ///< Of a radial fill: degrees clockwise from up.
+    Shape Form = Shape::Rectangle;
+    float CornerRadius = 0;  ///< Of a rounded rectangle; at most half its shorter side.
+    float Thickness = 0;     ///< Of a ring, inwards from its rim.
+    Fill FillMode = Fill::None;
+    float FillAmount = 1;      ///< 0..1
+    float FillStartAngle = 0;  ///< Of a radial fill: degrees clockwise from up.
 };
 
 struct DrawText {
-    std::string_view text;  ///< UTF-8; lines end at '\n'. It may overflow its rectangle.
-    float fontSize = 0;
-    TextAlignment alignment = TextAlignment::Center;
-    bool bold = false;
+    std::string_view Text;  ///< UTF-8; lines end at '\n'. It may overflow its rectangle.
+    float FontSize = 0;
+    TextAlignment Alignment = TextAlignment::Center;
+    bool Bold = false;
 };
 
 /// Limits an item to the inside of a shape, or to everything but.
 struct DrawMask {
-    DrawQuad quad;
-    DrawShape shape;
-    bool showsOutside = false;
+    DrawQuad Quad;
+    DrawShape Outline;
+    bool ShowsOutside = false;
 };
 
 struct DrawItem {
-    DrawQuad quad;
-    Color color;  ///< Alpha is not premultiplied.
-    std::variant<DrawShape, DrawText> content;
-    std::optional<DrawMask> mask;
+    DrawQuad Quad;
+    Color Tint;  ///< Alpha is not premultiplied.
+    std::variant<DrawShape, DrawText> Content;
+    std::optional<DrawMask> Mask;
 };
 
 /// The whole UI, back to front.

@@ -16,8 +16,8 @@ enum class Shape {
 
 /// A picture for the UI, such as the icon of an item.
 struct Sprite {
-    Shape shape = Shape::Rectangle;
-    Color tint{1, 1, 1, 1};
+    Shape Form = Shape::Rectangle;
+    Color Tint = Color::White;
 };
 
 }  // namespace platform
