@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+enum ExitStatus { kSuccess = 0, kErrorsWereLogged = 1, kBadInput = 2 };
+
+struct Options {
+    std::string Scene = "level";
+    bool Headless = false;
+    std::optional<double> Seconds;
+    std::vector<std::string> Watches;
+    bool Mobile = false;
+    std::uint64_t Seed = 1;
+    std::string DataFolder;
+    std::string ContentFolder;
+};
+
+/// Fills in `options`. When the program should end at once (help, a bad argument), says why and gives its status.
+std::optional<ExitStatus> ParseOptions(int argc, char** argv, Options& options);
+
+}  // namespace app

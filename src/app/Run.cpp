@@ -1,0 +1,55 @@
+#include "app/Run.h"
+
+#include "app/Module.h"
+#include "app/Watch.h"
+#include "platform/core/Files.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/scene/Assets.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneComponent.h"
+
+namespace app {
+namespace {
+
+constexpr double kHeadlessFrame = 1.0 / 60;
+
+void LoadFirstScene(const std::string& nameOrFile) {
+    const bool isFile = nameOrFile.ends_with(".json") || nameOrFile.find('/') != std::string::npos;
+    if (isFile) {
+        const std::optional<std::string> text = ReadFile(nameOrFile);
+        if (!text) throw ContentError(Format("{0}: the file cannot be read", nameOrFile));
+        Assets::Provide("scenes/" + nameOrFile, {nameOrFile, Json::Parse(*text, nameOrFile)});
+    }
+    Scene::Load(nameOrFile);
+}
+
+bool IsOver(const Options& options) {
+    const bool timeIsUp = options.Seconds && Service<Clock>().RealTime + kClockTolerance >= *options.Seconds;
+    return timeIsUp || Application::WantsToQuit();
+}
+
+void Play(const Options& options) {
+    Engine engine({options.ContentFolder, options.DataFolder, options.Seed, options.Mobile});
+    LoadFirstScene(options.Scene);
+    Watch watch(options.Watches);
+    while (!IsOver(options)) {
+        engine.Step(kHeadlessFrame);
+        watch.PrintRow(Service<Clock>().RealTime);
+    }
+}
+
+}  // namespace
+
+ExitStatus Run(const Options& options) {
+    TypeRegistry::Get().Include(RegisterTypes);
+    try {
+        Play(options);
+    } catch (const ContentError& error) {
+        Log::Error(error.what());
+        return kBadInput;
+    }
+    return options.Headless && Log::ErrorCount() > 0 ? kErrorsWereLogged : kSuccess;
+}
+
+}  // namespace app

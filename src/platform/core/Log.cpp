@@ -1,0 +1,52 @@
+#include "platform/core/Log.h"
+
+#include <cstdio>
+
+#include "platform/core/Object.h"
+
+namespace platform {
+namespace {
+
+Log::Sink g_Sink;
+int g_ErrorCount = 0;
+
+void WriteToStandardError(const LogEntry& entry) {
+    constexpr const char* kPrefixes[] = {"", "warning: ", "error: "};
+    const std::string source = entry.Source.empty() ? "" : entry.Source + ": ";
+    std::fprintf(stderr, "%s%s%s\n", kPrefixes[static_cast<int>(entry.Level)], source.c_str(), entry.Text.c_str());
+}
+
+}  // namespace
+
+void Log::Failure(const Object* source, const std::exception_ptr& failure) {
+    Write({LogLevel::Error, FailureText(failure), NameOf(source)});
+}
+
+void Log::Write(const LogEntry& entry) {
+    if (entry.Level == LogLevel::Error) ++g_ErrorCount;
+    g_Sink ? g_Sink(entry) : WriteToStandardError(entry);
+}
+
+void Log::SetSink(Sink sink) {
+    g_Sink = std::move(sink);
+}
+
+int Log::ErrorCount() {
+    return g_ErrorCount;
+}
+
+std::string Log::NameOf(const Object* source) {
+    return source ? source->DebugName() : "";
+}
+
+std::string FailureText(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return "unknown failure";
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+/// The pieces between the separators, empty ones included.
+std::vector<std::string_view> Split(std::string_view text, char separator);
+
+std::string ToLower(std::string_view text);
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+
+/// A well-mixed hash that is the same in every run and on every machine.
+std::int32_t HashText(std::string_view text);
+
+/// ` (did you mean "MaxRPM"?)` for the known name nearest to `culprit`; empty when no name is known.
+std::string DidYouMean(std::string_view culprit, const std::vector<std::string>& known);
+
+}  // namespace platform

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/scene/SceneObject.h"
+
+namespace platform {
+
+/// The running scene: it owns the objects, loads other scenes, and destroys what is doomed.
+class Scene {
+public:
+    /// Raised with the scene's name: after its objects are gone, and after its components were created and enabled.
+    static Signal<const std::string&>& Unloaded();
+    static Signal<const std::string&>& Loaded();
+
+    /// Empty before the first scene.
+    static const std::string& Name();
+    /// Replaces the scene with "scenes/NAME" at the end of the frame. Bad content is logged, and the old scene stays.
+    static void RequestLoad(std::string name);
+    /// The same at once, from outside the loop. Throws a `ContentError` before anything has changed.
+    static void Load(std::string name);
+    /// Builds one object from its description, as a scene file would, and adds it. Throws a `ContentError`.
+    static Ref<SceneObject> Spawn(const Json& description, Ref<SceneObject> parent = {});
+    /// Lets the object, with its whole hierarchy, live through scene loads.
+    static void KeepAcrossLoads(Ref<SceneObject> object);
+
+    static std::vector<Ref<SceneObject>> Roots();
+    /// The first object, at any depth, with that name; or at that path below such an object ("Car/Body").
+    static Ref<SceneObject> Find(std::string_view path, Search search = Search::ActiveOnly);
+    /// Active objects only.
+    static Ref<SceneObject> FindWithTag(std::string_view tag);
+    static std::vector<Ref<SceneObject>> FindAllWithTag(std::string_view tag);
+
+    template <class T>
+    static std::vector<Ref<T>> FindAll(Search search = Search::ActiveOnly) {
+        std::vector<Ref<T>> found;
+        for (const Ref<SceneObject>& root : Roots()) {
+            if (root->IsSearched(search)) root->CollectComponents(found, search);
+        }
+        return found;
+    }
+    template <class T>
+    static Ref<T> FindFirst(Search search = Search::ActiveOnly) {
+        for (const Ref<SceneObject>& root : Roots()) {
+            if (!root->IsSearched(search)) continue;
+            if (const Ref<T> match = root->GetComponentInChildren<T>(search)) return match;
+        }
+        return {};
+    }
+
+    /// Adds a finished hierarchy, and runs the hooks of what is active in it.
+    void Insert(const std::shared_ptr<SceneObject>& object, Ref<SceneObject> parent);
+    void Doom(SceneObject& object);
+    void Doom(SceneComponent& component);
+
+    // For the loop.
+    void DestroyDoomed();
+    void LoadIfRequested();
+    void DestroyEverything();
+
+private:
+    friend class SceneObject;
+
+    struct Casualties {
+        std::vector<std::shared_ptr<SceneObject>> Objects;
+        std::vector<std::shared_ptr<SceneComponent>> Components;
+    };
+
+    static SceneObject* FirstWhere(const SceneObject::Objects& objects, Search search,
+                                   const std::function<bool(SceneObject&)>& matches);
+    static void AddSubtree(Casualties& casualties, const std::shared_ptr<SceneObject>& object);
+    static void RunLastHooks(const Casualties& casualties);
+
+    void Link(const std::shared_ptr<SceneObject>& object, Ref<SceneObject> parent);
+    void Unload();
+    Casualties ListCasualties() const;
+    void FreeDoomed(const Casualties& casualties);
+
+    std::string m_Name;
+    std::optional<std::string> m_Requested;
+    SceneObject::Objects m_Roots;
+    std::vector<Ref<SceneObject>> m_DoomedObjects;
+    std::vector<Ref<SceneComponent>> m_DoomedComponents;
+    Signal<const std::string&> m_Unloaded;
+    Signal<const std::string&> m_Loaded;
+};
+
+}  // namespace platform

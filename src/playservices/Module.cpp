@@ -1,0 +1,9 @@
+#include "playservices/Module.h"
+
+#include "platform/core/TypeRegistry.h"
+
+namespace playservices {
+
+void RegisterTypes(TypeRegistry&) {}
+
+}  // namespace playservices

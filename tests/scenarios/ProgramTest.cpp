@@ -1,0 +1,42 @@
+#include "support/Program.h"
+
+#include <gtest/gtest.h>
+
+#include "support/Paths.h"
+
+namespace {
+
+using support::RunProgram;
+
+class ProgramTest : public testing::Test {
+protected:
+    support::TemporaryFolder m_Folder;
+    std::string m_Scene = m_Folder.Write("post.json", R"({"objects": [{"name": "Post", "position": [1, 2.5, 3]}]})");
+};
+
+TEST_F(ProgramTest, WatchPrintsAHeaderAndARowAFrame) {
+    const auto run = RunProgram({m_Scene, "--headless", "--seconds", "1", "--watch", "Post"});
+    EXPECT_EQ(run.ExitStatus, 0) << run.Log;
+    EXPECT_TRUE(run.Output.starts_with("time,Post.x,Post.y,Post.z\n0.0167,1,2.5,3\n")) << run.Output;
+    EXPECT_EQ(run.Rows().size(), 60u);
+}
+
+TEST_F(ProgramTest, BadArgumentsAndContentEndWithOneMessageAndStatusTwo) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"levle"}, R"(did you mean "scenes/level"?)"},
+        {{"/no/such.json"}, "/no/such.json"},
+        {{m_Folder.Write("broken.json", "{\n  \"objects\": [,")}, "broken.json: parse error at line 2"},
+        {{m_Scene, "--watch", "Pots"}, R"(did you mean "Post"?)"},
+        {{m_Scene, "--watch", "Post:SceneObject.Positon"}, R"(did you mean "Position"?)"},
+        {{m_Scene, "--seed", "many"}, "--seed"},
+    };
+    for (auto [arguments, message] : cases) {
+        arguments.insert(arguments.end(), {"--headless", "--seconds", "0"});
+        const auto run = RunProgram(arguments);
+        EXPECT_EQ(run.ExitStatus, 2) << message;
+        EXPECT_PRED_FORMAT2(testing::IsSubstring, message, run.Log);
+        EXPECT_EQ(run.Output, "");
+    }
+}
+
+}  // namespace
