@@ -17,7 +17,7 @@ protected:
     ~CanvasCamera() = default;
 };
 
-/// Tells the UI how to find the camera of the canvases that name none. The renderer calls this when it registers.
+/// Tells the UI how to find the camera of the canvases that name none. The renderer calls this at each start-up.
 void SetMainCanvasCameraFinder(const CanvasCamera* (*finder)());
 
 /// The main camera, or none.
