@@ -21,6 +21,8 @@ std::optional<ExitStatus> ParseOptions(int argc, char** argv, Options& options) 
     parser.add_flag("--headless", options.Headless, "No window or sound; frames of 1/60 s, as fast as they go");
     parser.add_option("--seconds", options.Seconds, "Stop after this many seconds of the run's clock")
         ->check(CLI::NonNegativeNumber.description("S"));
+    parser.add_option("--input", options.InputFile, "Replay the keys, sticks and fingers that a JSON file lists")
+        ->type_name("FILE");
     parser.add_option("--watch", options.Watches, "Print OBJECT or OBJECT:Component.Value as CSV, a row a frame")
         ->allow_extra_args(false);
     parser.add_flag("--mobile", options.Mobile, "Act as a phone: the mouse is a finger");

@@ -13,6 +13,7 @@ struct Options {
     std::string Scene = "level";
     bool Headless = false;
     std::optional<double> Seconds;
+    std::string InputFile;
     std::vector<std::string> Watches;
     bool Mobile = false;
     std::uint64_t Seed = 1;

@@ -4,6 +4,7 @@
 #include "app/Watch.h"
 #include "platform/core/Files.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/input/InputReplay.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
@@ -31,9 +32,11 @@ bool IsOver(const Options& options) {
 
 void Play(const Options& options) {
     Engine engine({options.ContentFolder, options.DataFolder, options.Seed, options.Mobile});
+    InputReplay replay = options.InputFile.empty() ? InputReplay() : InputReplay::Load(options.InputFile);
     LoadFirstScene(options.Scene);
     Watch watch(options.Watches);
     while (!IsOver(options)) {
+        replay.PlayUntil(Service<Clock>().RealTime);
         engine.Step(kHeadlessFrame);
         watch.PrintRow(Service<Clock>().RealTime);
     }

@@ -17,7 +17,8 @@ void ControlBuilder::Build(InputDevice& device) {
     for (const auto& item : device.Layout().EitherButtons) builder.AddEither(item);
 
     int bits = 0;
-    for (const auto& control : device.m_Controls) bits = Max(bits, control->Place().BitOffset + control->Place().SizeInBits);
+    for (const auto& control : device.m_Controls)
+        bits = Max(bits, control->Place().BitOffset + control->Place().SizeInBits);
     device.m_State.resize((bits + 7) / 8);
     device.m_Reported = device.MakeStateEvent();
 }
@@ -42,7 +43,8 @@ void ControlBuilder::AddControl(const InputLayout::Control& item) {
 }
 
 void ControlBuilder::AddEither(const InputLayout::EitherButton& item) {
-    AddButton(item.Name, Encoding::Either, {}).m_Parts = {&m_Device.Control(item.First), &m_Device.Control(item.Second)};
+    AddButton(item.Name, Encoding::Either, {}).m_Parts = {&m_Device.Control(item.First),
+                                                          &m_Device.Control(item.Second)};
 }
 
 InputControl& ControlBuilder::AddVector(const std::string& name, int bitOffset, int axisCount) {

@@ -45,7 +45,8 @@ void InputAction::Disable() {
 void InputAction::Rebind() {
     FindControls();
     // A press whose device is gone was neither a tap nor a hold.
-    if (m_IsInProgress && std::ranges::count(m_Controls, m_ActiveControl, &BoundControl::Control) == 0 && !IsContinuous()) {
+    if (m_IsInProgress && std::ranges::count(m_Controls, m_ActiveControl, &BoundControl::Control) == 0 &&
+        !IsContinuous()) {
         m_Value = Read().Value;
         m_Interaction.Reset();
         return Announce({.Cancels = true});
@@ -71,7 +72,8 @@ void InputAction::FindControls() {
             if (!m_Filter.Group.empty() && !m_Bindings[binding].IsInGroup(m_Filter.Group)) continue;
             for (size_t part = 0; part < m_Bindings[binding].Paths.size(); ++part) {
                 const auto address = ControlAddress::Parse(m_Bindings[binding].Paths[part]);
-                const InputControl* control = device->IsA(address.Layout) ? device->FindControl(address.Control) : nullptr;
+                const InputControl* control =
+                    device->IsA(address.Layout) ? device->FindControl(address.Control) : nullptr;
                 if (control) m_Controls.push_back({binding, part, control});
             }
         }

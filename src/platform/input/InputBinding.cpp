@@ -48,7 +48,9 @@ bool InputBinding::IsInGroup(std::string_view group) const {
 }
 
 InputValue InputBinding::Combine(std::span<const InputValue> parts) const {
-    const auto axis = [&](int negative, int positive) { return parts[positive].Magnitude() - parts[negative].Magnitude(); };
+    const auto axis = [&](int negative, int positive) {
+        return parts[positive].Magnitude() - parts[negative].Magnitude();
+    };
     InputValue value = parts[0];
     if (parts.size() == std::size(kAxisKeys)) value = axis(0, 1);
     if (parts.size() == std::size(kVectorKeys)) value = ClampLength(Vector2{axis(2, 3), axis(1, 0)}, 1);
@@ -61,7 +63,8 @@ void Codec<InputBinding>::Read(InputBinding& binding, const Json& json, Reader& 
 
     reader.ExpectKeys(json, {"Path", "Negative", "Positive", "Up", "Down", "Left", "Right", "Processor", "Groups"});
     const auto form = std::ranges::find_if(kForms, [&](auto keys) { return json.Find(keys.front()) != nullptr; });
-    if (form == std::end(kForms)) reader.Fail(R"(a binding needs "Path", "Negative" and "Positive", or "Up" and the rest)");
+    if (form == std::end(kForms))
+        reader.Fail(R"(a binding needs "Path", "Negative" and "Positive", or "Up" and the rest)");
     for (const std::string_view key : *form) {
         const Reader::Step step = reader.Enter(key);
         binding.Paths.push_back(ReadPath(json[key], reader));

@@ -66,7 +66,8 @@ std::unique_ptr<InputDevice> InputSystem::MakeDevice(std::string_view layoutName
     if (layout == m_Layouts.end()) {
         std::vector<std::string> known;
         for (const auto& other : m_Layouts) known.push_back(other->Name);
-        throw std::invalid_argument(Format("unknown device layout \"{0}\"{1}", layoutName, DidYouMean(layoutName, known)));
+        throw std::invalid_argument(
+            Format("unknown device layout \"{0}\"{1}", layoutName, DidYouMean(layoutName, known)));
     }
     auto device = (*layout)->CreateDevice ? (*layout)->CreateDevice() : std::make_unique<InputDevice>();
     device->m_Layout = *layout;

@@ -11,7 +11,8 @@ class Packer {
 public:
     explicit Packer(std::string stateFormat, std::vector<std::string> baseLayouts = {})
         : m_Layout{std::string(Device::kLayout), std::string(Device::kLayout), std::move(stateFormat),
-                   std::move(baseLayouts), []() -> std::unique_ptr<InputDevice> { return std::make_unique<Device>(); }} {}
+                   std::move(baseLayouts),
+                   []() -> std::unique_ptr<InputDevice> { return std::make_unique<Device>(); }} {}
 
     Packer& Add(std::string_view name, const char* layout, int sizeInBits) {
         m_Layout.AddControl({std::string(name), "", layout, m_Bits / 8, m_Bits % 8, sizeInBits});

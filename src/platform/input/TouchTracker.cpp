@@ -57,7 +57,8 @@ bool TouchTracker::Apply(const ContactReport& report) {
 }
 
 void TouchTracker::Begin(const ContactReport& report) {
-    const auto free = std::ranges::find(m_Slots, TouchPhase::None, [](const Slot& slot) { return slot.CurrentTouch.Phase; });
+    const auto free =
+        std::ranges::find(m_Slots, TouchPhase::None, [](const Slot& slot) { return slot.CurrentTouch.Phase; });
     if (free == m_Slots.end()) return;
     free->Contact = report.Contact;
     free->CurrentTouch = {&*free, ++m_LastId, TouchPhase::Began, report.Position, report.Position, {}};

@@ -18,7 +18,7 @@ public:
     CanvasMode Mode = CanvasMode::Overlay;
     /// An overlay is scaled so that this many units just fit on the screen; zero makes a unit one pixel.
     Vector2 ReferenceResolution{1280, 720};
-    int SortingOrder = 0;  // higher ones lie on top
+    int SortingOrder = 0;   // higher ones lie on top
     bool CastsRays = true;  // whether pointers reach its graphics
     Ref<CanvasCamera> WorldCamera;
 

@@ -19,7 +19,8 @@ void ListLayout::Arrange() {
         if (!entry || !child.IsActiveSelf()) return;
         const Rect rect = entry->LocalRect();
         entry->SetLocalPosition({topLeft.x - rect.x, topLeft.y - rect.Max().y, 0});
-        topLeft += Direction == ListDirection::Down ? Vector2{0, -rect.height - Spacing} : Vector2{rect.width + Spacing, 0};
+        topLeft +=
+            Direction == ListDirection::Down ? Vector2{0, -rect.height - Spacing} : Vector2{rect.width + Spacing, 0};
     });
 }
 

@@ -30,7 +30,8 @@ template <class Handler>
 Ref<SceneObject> FirstWith(const std::vector<Ref<SceneObject>>& objects) {
     for (const Ref<SceneObject>& object : objects) {
         bool handles = false;
-        if (object) object->ForEachComponent<Handler>([&](Handler& handler) { handles |= !!AsRunningComponent(handler); });
+        if (object)
+            object->ForEachComponent<Handler>([&](Handler& handler) { handles |= !!AsRunningComponent(handler); });
         if (handles) return object;
     }
     return {};

@@ -127,7 +127,8 @@ std::array<Vector3, 4> WorldCornersOf(const SceneObject& object, Rect localRect)
     return {corner(min.x, min.y), corner(min.x, max.y), corner(max.x, max.y), corner(max.x, min.y)};
 }
 
-std::optional<Vector3> ScreenPointOnPlaneOf(const SceneObject& object, Vector2 screenPoint, const CanvasCamera* camera) {
+std::optional<Vector3> ScreenPointOnPlaneOf(const SceneObject& object, Vector2 screenPoint,
+                                            const CanvasCamera* camera) {
     const Ray ray = camera ? camera->ScreenPointToRay(screenPoint)
                            : Ray{ToVector3(screenPoint, -kOverlayRayLength), Vector3::Forward};
     float distance = 0;

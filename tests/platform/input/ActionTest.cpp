@@ -10,8 +10,8 @@ protected:
     static InputFeed& Feed() { return Service<InputFeed>(); }
 
     static std::shared_ptr<InputActionAsset> Parse(const std::string& action) {
-        return InputActionAsset::FromText(R"({"Maps": [{"Name": "Input", "Actions": [{"Name": "Test", )" + action + "}]}]}",
-                                          "actions");
+        return InputActionAsset::FromText(
+            R"({"Maps": [{"Name": "Input", "Actions": [{"Name": "Test", )" + action + "}]}]}", "actions");
     }
 
     /// Enables an action whose notifications go into the story.
@@ -132,7 +132,8 @@ TEST_F(ActionTest, AListenerMayDisableAndDropItsOwnAsset) {
 }
 
 TEST_F(ActionTest, AFilterLeavesOnlyTheBindingsOfItsGroup) {
-    Listen(R"("Bindings": [{"Path": "<Keyboard>/a", "Groups": "Keyboard"}, {"Path": "<Keyboard>/b", "Groups": "Gamepad;Other"}])");
+    Listen(
+        R"("Bindings": [{"Path": "<Keyboard>/a", "Groups": "Keyboard"}, {"Path": "<Keyboard>/b", "Groups": "Gamepad;Other"}])");
     m_Asset->SetFilter({.Group = "Gamepad"});
     Feed().SetKey(Key::A, true);
     EXPECT_EQ(StoryAfterAFrame(), "");

@@ -13,7 +13,8 @@ using support::Near;
 class LayoutTest : public support::EngineTest {
 protected:
     Ref<SceneObject> SpawnCanvas(const std::string& children, const std::string& fields = "") {
-        return Spawn(R"({"name": "UI", "components": [{"type": "Canvas")" + fields + R"(}], "children": [)" + children + "]}");
+        return Spawn(R"({"name": "UI", "components": [{"type": "Canvas")" + fields + R"(}], "children": [)" + children +
+                     "]}");
     }
     static Ref<RectTransform> RectOf(std::string_view name) { return Scene::Find(name)->GetComponent<RectTransform>(); }
     static DrawList Draw() {

@@ -73,10 +73,12 @@ TEST_F(PointerTest, FingersSlideAndLiftIndependently) {
 }
 
 TEST_F(PointerTest, TheTopmostGraphicTakesThePressAndMayVanishUnderIt) {
-    const auto cover = Spawn(R"({"name": "Cover", "components": [{"type": "Canvas", "SortingOrder": 1}, {"type": "Image"}, {"type": "Witness"}]})");
+    const auto cover = Spawn(
+        R"({"name": "Cover", "components": [{"type": "Canvas", "SortingOrder": 1}, {"type": "Image"}, {"type": "Witness"}]})");
     EXPECT_EQ(Touch(0, TouchPhase::Began, {100, 100}), "Cover.enter Cover.down ");
     Destroy(cover);
-    EXPECT_EQ(Touch(0, TouchPhase::Moved, {200, 100}), "A.enter ");
+    EXPECT_EQ(Touch(0, TouchPhase::Moved, {100, 100}), "Cover.exit A.enter ");
+    EXPECT_EQ(Touch(0, TouchPhase::Moved, {200, 100}), "");
     EXPECT_EQ(Touch(0, TouchPhase::Ended, {200, 100}), "A.exit ");
 }
 
