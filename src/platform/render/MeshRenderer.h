@@ -3,6 +3,7 @@
 #include "platform/render/ListedComponent.h"
 #include "platform/render/Material.h"
 #include "platform/scene/Mesh.h"
+#include "platform/scene/MeshSource.h"
 
 namespace platform {
 
@@ -13,7 +14,7 @@ struct MeshDraw;
 ///     {"type": "MeshRenderer", "Mesh": {"Primitive": "Box"}, "Materials": [{"BaseColor": "#c8281e"}]}
 ///
 /// The mesh and the materials are shared until it is asked for its own. A copy of the object shares them again.
-class MeshRenderer final : public ListedComponent<MeshRenderer> {
+class MeshRenderer final : public ListedComponent<MeshRenderer>, public MeshSource {
 public:
     bool CastsShadow = true;
     MaterialOverrides Overrides;  // run state
@@ -21,11 +22,11 @@ public:
     static void Describe(TypeBuilder<MeshRenderer>& type);
 
     /// The mesh as it is drawn, or none.
-    Ref<Mesh> CurrentMesh() const { return m_OwnMesh ? m_OwnMesh : m_Mesh; }
+    Ref<Mesh> CurrentMesh() const override { return m_OwnMesh ? m_OwnMesh : m_Mesh; }
     /// A private copy, made on first use and drawn from then on; none without a mesh.
     Ref<Mesh> OwnMesh();
     /// Drops the private copy. Whoever made `mesh` keeps it alive.
-    void SetMesh(Ref<Mesh> mesh);
+    void SetMesh(Ref<Mesh> mesh) override;
 
     /// One for each slot of the mesh, as they were assigned. A slot without one is drawn plain grey.
     const std::vector<Ref<Material>>& Materials() const { return m_Materials; }
