@@ -25,6 +25,13 @@ std::optional<ExitStatus> ParseOptions(int argc, char** argv, Options& options) 
         ->type_name("FILE");
     parser.add_option("--watch", options.Watches, "Print OBJECT or OBJECT:Component.Value as CSV, a row a frame")
         ->allow_extra_args(false);
+    parser.add_option("--screenshot", options.ScreenshotFile, "Save the last frame as PNG; needs no display")
+        ->type_name("FILE");
+    parser.add_option("--size", options.ScreenSize, "The screen in pixels, such as 2400x1080 (default 1280x720)")
+        ->delimiter('x')
+        ->allow_extra_args(false)
+        ->type_name("WxH")
+        ->check(CLI::Range(64, 8192).description(""));
     parser.add_flag("--mobile", options.Mobile, "Act as a phone: the mouse is a finger");
     parser.add_option("--seed", options.Seed, "The random seed")->capture_default_str();
     parser.add_option("--data-dir", options.DataFolder, "Where saves and preferences go")->capture_default_str();

@@ -15,6 +15,8 @@ struct Options {
     std::optional<double> Seconds;
     std::string InputFile;
     std::vector<std::string> Watches;
+    std::string ScreenshotFile;
+    std::optional<std::pair<int, int>> ScreenSize;
     bool Mobile = false;
     std::uint64_t Seed = 1;
     std::string DataFolder;

@@ -1,9 +1,11 @@
 #include "app/Run.h"
 
+#include "app/Frontend.h"
 #include "app/Module.h"
 #include "app/Watch.h"
 #include "platform/core/Files.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/host/HostError.h"
 #include "platform/input/InputReplay.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/Engine.h"
@@ -12,8 +14,6 @@
 
 namespace app {
 namespace {
-
-constexpr double kHeadlessFrame = 1.0 / 60;
 
 void LoadFirstScene(const std::string& nameOrFile) {
     const bool isFile = nameOrFile.ends_with(".json") || nameOrFile.find('/') != std::string::npos;
@@ -31,15 +31,19 @@ bool IsOver(const Options& options) {
 }
 
 void Play(const Options& options) {
-    Engine engine({options.ContentFolder, options.DataFolder, options.Seed, options.Mobile});
+    Engine engine({options.ContentFolder, options.DataFolder, options.Seed, options.Mobile}, [&options] {
+        if (options.ScreenSize) Screen::SetSize(options.ScreenSize->first, options.ScreenSize->second);
+    });
     InputReplay replay = options.InputFile.empty() ? InputReplay() : InputReplay::Load(options.InputFile);
     LoadFirstScene(options.Scene);
+    const std::unique_ptr<Frontend> frontend = options.Headless ? MakeHeadlessFrontend() : MakeWindowFrontend();
     Watch watch(options.Watches);
     while (!IsOver(options)) {
         replay.PlayUntil(Service<Clock>().RealTime);
-        engine.Step(kHeadlessFrame);
+        engine.Step(frontend->BeginFrame());
         watch.PrintRow(Service<Clock>().RealTime);
     }
+    if (!options.ScreenshotFile.empty()) frontend->SaveScreenshot(options.ScreenshotFile);
 }
 
 }  // namespace
@@ -49,6 +53,9 @@ ExitStatus Run(const Options& options) {
     try {
         Play(options);
     } catch (const ContentError& error) {
+        Log::Error(error.what());
+        return kBadInput;
+    } catch (const HostError& error) {
         Log::Error(error.what());
         return kBadInput;
     }

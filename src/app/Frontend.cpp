@@ -1,0 +1,57 @@
+#include "app/Frontend.h"
+
+#include "app/Module.h"
+#include "platform/host/FramePacer.h"
+#include "platform/host/Speakers.h"
+#include "platform/host/Window.h"
+#include "platform/scene/Engine.h"
+
+namespace app {
+namespace {
+
+class HeadlessFrontend final : public Frontend {
+    double BeginFrame() override { return 1.0 / 60; }
+    void SaveScreenshot(const std::string& file) override { Window(Window::Mode::Offscreen).Capture().SaveAsPng(file); }
+};
+
+class WindowFrontend final : public Frontend, public Object {
+public:
+    WindowFrontend() { Engine::At(LoopPhase::Draw).Subscribe(this, &WindowFrontend::Show); }
+
+private:
+    void Show() {
+        m_Speakers.Play(Service<SoundMixer>().Voices());
+        m_Window.Present();
+    }
+
+    double BeginFrame() override {
+        const double seconds = m_Pacer.WaitForNextFrame(FrameRateCap());
+        m_Window.PumpEvents();
+        return seconds;
+    }
+
+    void SaveScreenshot(const std::string& file) override { m_Window.Capture().SaveAsPng(file); }
+
+    /// Left to the display, the cap lies just above its rate: it holds where waiting for the display does not work,
+    /// and stays out of the way where it does.
+    double FrameRateCap() const {
+        const int target = Application::TargetFrameRate();
+        return target > 0 ? target : m_Window.RefreshRate() * 1.05;
+    }
+
+    Window m_Window{Window::Mode::OnScreen};
+    Speakers m_Speakers;
+    FramePacer m_Pacer;
+};
+
+}  // namespace
+
+std::unique_ptr<Frontend> MakeHeadlessFrontend() {
+    return std::make_unique<HeadlessFrontend>();
+}
+
+std::unique_ptr<Frontend> MakeWindowFrontend() {
+    return std::make_unique<WindowFrontend>();
+}
+
+}  // namespace app

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace app {
+
+/// What stands between a running engine and the player: a window with sound, or nothing at all.
+/// Whatever fails here throws a `HostError`.
+class Frontend {
+public:
+    virtual ~Frontend() = default;
+
+    /// Waits until the next frame is due, takes in the player's input, and gives the frame's length in seconds.
+    virtual double BeginFrame() = 0;
+    /// Saves the scene as it is now, as PNG.
+    virtual void SaveScreenshot(const std::string& file) = 0;
+};
+
+std::unique_ptr<Frontend> MakeHeadlessFrontend();
+std::unique_ptr<Frontend> MakeWindowFrontend();
+
+}  // namespace app
