@@ -79,6 +79,9 @@ private:
     void SetTurning(int index, const JointFreedom& freedom) {
         m_Constraint.setLimit(index, freedom.Low, freedom.High);
         m_Constraint.setBounce(index, freedom.Bounciness);
+        // Bullet also brakes the approach to a limit by this share, which leaves no speed to bounce with.
+        const float angle = m_Constraint.getAngle(index - 3);
+        if (freedom.Low < angle && angle < freedom.High) m_Constraint.setParam(BT_CONSTRAINT_STOP_ERP, 1, index);
         if (freedom.Spring <= 0 && freedom.Damper <= 0) return;
         m_Constraint.enableSpring(index, true);
         m_Constraint.setStiffness(index, freedom.Spring);
