@@ -80,7 +80,7 @@ void Collider::CatchUp(std::uint8_t changes) {
     }
 
     const Vector3 scale = Owner().WorldScale();
-    const RigidPose object = m_Body ? PoseWithin(m_Body->Owner()) : RigidPose{Owner().Position(), Owner().Rotation()};
+    const RigidPose object = m_Body ? PoseWithin(m_Body->Owner()) : PoseOf(Owner());
     const RigidPose pose = object.ToWorld(RigidPose{Scale(m_Center, scale), Orientation()});
     if (!Accept(pose.IsFinite(), "pose")) return;
 

@@ -19,10 +19,6 @@ Quaternion FrameAlong(Vector3 axis, Vector3 second) {
     return Quaternion::LookRotation(z, Cross(z, x));
 }
 
-RigidPose PoseOf(Ref<Rigidbody> body) {
-    return body ? RigidPose{body->Owner().Position(), body->Owner().Rotation()} : RigidPose{};
-}
-
 JointFreedom Freedom(JointMotion motion, float low, float high) {
     if (motion == JointMotion::Free) return JointFreedom::Free();
     return motion == JointMotion::Locked ? JointFreedom{} : JointFreedom{Min(low, high), Max(low, high)};
@@ -51,7 +47,7 @@ void Joint::SetUp() {
     if (!m_Body) return Log::ErrorAt(this, "a joint needs a Rigidbody on its own object");
 
     m_OwnFrame = {Scale(Anchor, Owner().WorldScale()), FrameAlong(Axis, SecondAxis())};
-    m_ConnectedFrame = PoseOf(m_Connected).ToLocal(PoseOf(m_Body).ToWorld(m_OwnFrame));
+    m_ConnectedFrame = ConnectedPose().ToLocal(PoseOf(Owner()).ToWorld(m_OwnFrame));
     if (!AutoConnectedAnchor) {
         m_ConnectedFrame.Position =
             Scale(ConnectedAnchor, m_Connected ? m_Connected->Owner().WorldScale() : Vector3::One);
@@ -59,8 +55,12 @@ void Joint::SetUp() {
     m_IsSetUp = Accept(m_OwnFrame.IsFinite() && m_ConnectedFrame.IsFinite(), "joint frame");
 }
 
+RigidPose Joint::ConnectedPose() const {
+    return m_Connected ? PoseOf(m_Connected->Owner()) : RigidPose{};
+}
+
 Quaternion Joint::RelativeRotation() const {
-    return PoseOf(m_Connected).ToWorld(m_ConnectedFrame).ToLocal(PoseOf(m_Body).ToWorld(m_OwnFrame)).Rotation;
+    return ConnectedPose().ToWorld(m_ConnectedFrame).ToLocal(PoseOf(Owner()).ToWorld(m_OwnFrame)).Rotation;
 }
 
 void Joint::OnEnable() {

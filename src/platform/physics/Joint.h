@@ -42,6 +42,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    RigidPose ConnectedPose() const;
     /// False when the joint has nothing to do in this step.
     bool BeginStep(PhysicsJoint& joint) const;
     bool IsOverloaded(const PhysicsJoint& joint) const;

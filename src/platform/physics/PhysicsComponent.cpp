@@ -8,11 +8,11 @@
 namespace platform {
 namespace {
 
-RigidPose PoseOf(const SceneObject& object, const SceneObject& ancestor) {
+RigidPose PoseBelow(const SceneObject& object, const SceneObject& ancestor) {
     if (&object == &ancestor) return {};
     const SceneObject& parent = *object.Parent();
     const RigidPose local{Scale(object.LocalPosition(), parent.WorldScale()), object.LocalRotation()};
-    return &parent == &ancestor ? local : PoseOf(parent, ancestor).ToWorld(local);
+    return &parent == &ancestor ? local : PoseBelow(parent, ancestor).ToWorld(local);
 }
 
 }  // namespace
@@ -48,7 +48,7 @@ Ref<Rigidbody> PhysicsComponent::OutermostBodyAbove() const {
 }
 
 RigidPose PhysicsComponent::PoseWithin(const SceneObject& ancestor) const {
-    return PoseOf(Owner(), ancestor);
+    return PoseBelow(Owner(), ancestor);
 }
 
 bool PhysicsComponent::Accept(bool isFinite, const char* what) {

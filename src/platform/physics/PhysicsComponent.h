@@ -28,6 +28,7 @@ protected:
     /// Takes the changes into the simulation; called only while the component is running.
     virtual void CatchUp(std::uint8_t /*changes*/) {}
 
+    static RigidPose PoseOf(const SceneObject& object) { return {object.Position(), object.Rotation()}; }
     /// The nearest running body on `object` or above it.
     static Ref<Rigidbody> BodyAtOrAbove(Ref<SceneObject> object);
     /// The outermost running body above the component's object.

@@ -13,10 +13,6 @@ int DepthOf(const SceneObject& object) {
     return object.Parent() ? 1 + DepthOf(*object.Parent()) : 0;
 }
 
-RigidPose PoseOf(const SceneObject& object) {
-    return {object.Position(), object.Rotation()};
-}
-
 RigidPose Blend(const RigidPose& from, const RigidPose& to, float share) {
     if (from == to) return to;
     return {LerpUnclamped(from.Position, to.Position, share), LerpUnclamped(from.Rotation, to.Rotation, share)};

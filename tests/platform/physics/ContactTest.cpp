@@ -1,4 +1,7 @@
 #include "PhysicsTest.h"
+#include "platform/core/Random.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/Joint.h"
 
 namespace platform {
 namespace {
@@ -123,6 +126,51 @@ TEST_F(ContactTest, AListenerMayTearTheSceneDownOrThrow) {
     Simulate(1);
     EXPECT_TRUE(TakeLog("smashed"));
     EXPECT_LT(bystander.Body->Position().y, -2);
+}
+
+/// The simulation holds plain pointers to its shapes and bodies. Under the sanitizers this finds one that is left over.
+TEST_F(ContactTest, AnythingMayComeGoAndChangeAtAnyTime) {
+    SpawnMeshScenery(MeshData::Plane({100, 100}, 20));
+    std::vector<Ref<SceneObject>> objects(12);
+    const auto any = [&] { return objects[Random::Range(0, int(objects.size()))]; };
+    const auto nearby = [] { return Vector3{Random::Range(-2.0f, 2.0f), Random::Range(0.5f, 2.0f), 0}; };
+    const auto anyPart = [](SceneObject& object) {
+        const auto parts = object.GetComponents<SceneComponent>();
+        return parts.empty() ? nullptr : parts[Random::Range(0, int(parts.size()))];
+    };
+    const std::function<void(SceneObject&)> changes[] = {
+        [&](SceneObject& object) { object.GetOrAddComponent<Rigidbody>()->IsKinematic = Random::Range(0, 4) == 0; },
+        [&](SceneObject& object) { object.GetOrAddComponent<SphereCollider>()->SetTrigger(Random::Range(0, 2)); },
+        [&](SceneObject& object) { object.GetOrAddComponent<WheelCollider>(); },
+        [&](SceneObject& object) { object.GetOrAddComponent<CharacterController>()->Move(nearby() - Vector3::Up); },
+        [&](SceneObject& object) {
+            object.GetOrAddComponent<MeshCollider>()->SetMesh(std::make_shared<Mesh>(MeshData::Box(Abs(nearby()))));
+        },
+        [&](SceneObject& object) {
+            object.GetOrAddComponent<Rigidbody>();
+            object.AddComponent<HingeJoint>(
+                [&](Joint& joint) { joint.ConnectedBody = any()->GetComponent<Rigidbody>(); });
+        },
+        [&](SceneObject& object) {
+            if (const auto parent = any(); !parent->IsWithin(object)) object.SetParent(parent);
+        },
+        [&](SceneObject& object) { object.SetParent({}); },
+        [&](SceneObject& object) { object.SetPosition(nearby()); },
+        [&](SceneObject& object) { object.SetActive(Random::Range(0, 4) != 0); },
+        [&](SceneObject& object) {
+            if (const auto part = anyPart(object)) part->SetEnabled(!part->IsEnabled());
+        },
+        [&](SceneObject& object) { Destroy(anyPart(object)); },
+        [&](SceneObject& object) { Destroy(object); },
+    };
+    for (int frame = 0; frame < 3000; ++frame, RunFrames()) {
+        for (Ref<SceneObject>& object : objects) {
+            if (!object) object = Block("Thing", nearby());
+            ASSERT_LT(object->Position().Length(), 1000);
+        }
+        for (int i = 0; i < 3; ++i) changes[Random::Range(0, int(std::size(changes)))](*any());
+    }
+    TakeLog("a joint needs a Rigidbody");
 }
 
 }  // namespace

@@ -170,6 +170,31 @@ TEST_F(JointTest, ATrailerIsDrawnOntoTheHookTowedRoundABendAndParked) {
     EXPECT_NEAR(car.TotalLoad() + trailer.TotalLoad(), 2100 * kG, 100);
 }
 
+TEST_F(JointTest, AChainOfLimbsFallsInAHeapAndStaysInOnePiece) {
+    Floor();
+    std::vector<Ref<Rigidbody>> limbs{Crate({0, 1, 0}, 20, {0.3f, 0.4f, 0.2f})};
+    for (int i = 1; i < 7; ++i) {
+        const auto limb = Block("Limb", {0, 0.4f, 0}, {0.15f, 0.4f, 0.15f}, limbs.back()->Owner());
+        limbs.push_back(limb->AddComponent<Rigidbody>([](Rigidbody& body) { body.Mass = 3; }));
+        limb->AddComponent<ConfigurableJoint>([&](ConfigurableJoint& joint) {
+            LockAll(joint);
+            joint.ConnectedBody = limbs[i - 1];
+            joint.Anchor = {0, -0.2f, 0};
+            joint.AngularXMotion = joint.AngularYMotion = joint.AngularZMotion = JointMotion::Limited;
+            joint.LowAngularXLimit = -60;
+            joint.HighAngularXLimit = joint.AngularYLimit = joint.AngularZLimit = 30;
+        });
+    }
+    limbs.back()->AddImpulse({30, 0, 40});
+    Simulate(6);
+    for (size_t i = 1; i < limbs.size(); ++i) {
+        EXPECT_TRUE(Near(limbs[i]->Owner().TransformPoint({0, -0.2f, 0}),
+                         limbs[i - 1]->Owner().TransformPoint({0, 0.2f, 0}), 0.02f));
+        EXPECT_LT(limbs[i]->Velocity().Length(), 0.05f);
+        EXPECT_LT(limbs[i]->Position().y, 0.6f);
+    }
+}
+
 TEST_F(JointTest, LetsGoWhenTheOtherBodyIsDestroyedAndComplainsWithoutOneOfItsOwn) {
     const auto hook = Crate({0, 2, 0}), load = Crate({});
     hook->IsKinematic = true;
