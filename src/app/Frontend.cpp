@@ -9,10 +9,11 @@
 namespace app {
 namespace {
 
-class HeadlessFrontend final : public Frontend {
-    double BeginFrame() override { return 1.0 / 60; }
-    void SaveScreenshot(const std::string& file) override { Window(Window::Mode::Offscreen).Capture().SaveAsPng(file); }
-};
+#ifdef DREADMIRE_WINDOW
+
+void SaveOffscreenPicture(const std::string& file) {
+    Window(Window::Mode::Offscreen).Capture().SaveAsPng(file);
+}
 
 class WindowFrontend final : public Frontend, public Object {
 public:
@@ -44,6 +45,27 @@ private:
     FramePacer m_Pacer;
 };
 
+std::unique_ptr<Frontend> OpenWindow() {
+    return std::make_unique<WindowFrontend>();
+}
+
+#else
+
+void SaveOffscreenPicture(const std::string&) {
+    throw HostError("this build cannot draw: leave out --screenshot");
+}
+
+std::unique_ptr<Frontend> OpenWindow() {
+    throw HostError("this build has no window: use --headless");
+}
+
+#endif
+
+class HeadlessFrontend final : public Frontend {
+    double BeginFrame() override { return 1.0 / 60; }
+    void SaveScreenshot(const std::string& file) override { SaveOffscreenPicture(file); }
+};
+
 }  // namespace
 
 std::unique_ptr<Frontend> MakeHeadlessFrontend() {
@@ -51,7 +73,7 @@ std::unique_ptr<Frontend> MakeHeadlessFrontend() {
 }
 
 std::unique_ptr<Frontend> MakeWindowFrontend() {
-    return std::make_unique<WindowFrontend>();
+    return OpenWindow();
 }
 
 }  // namespace app

@@ -11,8 +11,10 @@ std::string ProjectPath(const std::string& relative) {
     return DREADMIRE_ROOT "/" + relative;
 }
 
-std::string ProgramPath() {
-    return DREADMIRE_PROGRAM;
+std::vector<std::string> ProgramCommand() {
+    std::vector<std::string> command{DREADMIRE_EMULATOR, DREADMIRE_PROGRAM};
+    std::erase(command, "");
+    return command;
 }
 
 TemporaryFolder::TemporaryFolder() : m_Path(std::filesystem::temp_directory_path() / "dreadmire-XXXXXX") {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace support {
 
 /// A path given from the project's root.
 std::string ProjectPath(const std::string& relative);
-std::string ProgramPath();
+/// What starts the program: its path, after the emulator's in a build for another processor.
+std::vector<std::string> ProgramCommand();
 
 /// A new, empty folder that is removed with this object.
 class TemporaryFolder {

@@ -34,7 +34,8 @@ ProgramRun RunProgram(std::vector<std::string> arguments) {
     const std::string log = scratch.Path() + "/log";
     if (std::ranges::count(arguments, "--data-dir") == 0)
         arguments.insert(arguments.end(), {"--data-dir", scratch.Path()});
-    arguments.insert(arguments.begin(), ProgramPath());
+    const std::vector<std::string> command = ProgramCommand();
+    arguments.insert(arguments.begin(), command.begin(), command.end());
 
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
