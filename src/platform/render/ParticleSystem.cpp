@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/physics/Collider.h"
 #include "platform/render/RenderFrame.h"
 
 namespace platform {
@@ -30,6 +31,7 @@ void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& type) {
         .Field("Duration", &ParticleSystem::Duration)
         .Field("PlayOnEnable", &ParticleSystem::PlayOnEnable)
         .Field("MaxParticles", &ParticleSystem::MaxParticles)
+        .Field("TriggerColliders", &ParticleSystem::TriggerColliders)
         .Operation("Play", &ParticleSystem::Play)
         .Value("ParticleCount", [](const ParticleSystem& system) { return system.m_Particles.size(); });
 }
@@ -55,6 +57,7 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::Emit(const Particle& particle) {
     if (!IsActiveAndEnabled() || MaxParticles <= 0 || !(particle.Lifetime > 0)) return;
+    if (!particle.Position.IsFinite() || !particle.Velocity.IsFinite()) return;
     if (std::ssize(m_Particles) >= MaxParticles) m_Particles.erase(m_Particles.begin());
     m_Particles.push_back(particle);
 }
@@ -105,6 +108,18 @@ void ParticleSystem::EmitWhilePlaying(float step) {
 void ParticleSystem::ReportTriggers() {
     m_Entered.clear();
     m_Exited.clear();
+    if (TriggerColliders.empty()) return;
+
+    for (Particle& particle : m_Particles) {
+        const bool isInside = std::ranges::any_of(TriggerColliders, [&particle](const Ref<Collider>& volume) {
+            return volume && volume->OverlapsSphere(particle.Position, particle.StartSize / 2);
+        });
+        if (std::exchange(particle.IsInTrigger, isInside) != isInside)
+            (isInside ? m_Entered : m_Exited).push_back(particle);
+    }
+    if (m_Entered.empty() && m_Exited.empty()) return;
+    Owner().ForEachComponent<ParticleTriggerListener>(
+        [](ParticleTriggerListener& listener) { listener.OnParticleTrigger(); });
 }
 
 float ParticleSystem::Varied(float value) {

@@ -1,0 +1,110 @@
+#include "platform/host/Window.h"
+
+#include <SDL.h>
+#include <signal.h>
+
+#include "platform/host/FramePacer.h"
+#include "platform/input/InputAction.h"
+#include "platform/ui/Button.h"
+#include "support/EngineTest.h"
+
+namespace platform {
+namespace {
+
+/// An X server of its own, which is this process's display while it lives.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        int number = 0;
+        if (std::fscanf(m_Output, "%d %d", &m_Process, &number) != 2) throw std::runtime_error("Xvfb did not start");
+        setenv("DISPLAY", Format(":{0}", number).c_str(), true);
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
+    }
+    ~VirtualDisplay() {
+        kill(m_Process, SIGTERM);
+        pclose(m_Output);
+    }
+
+private:
+    std::FILE* m_Output = popen("echo $$; exec Xvfb -displayfd 1 -noreset -screen 0 1280x720x24 2>/dev/null", "r");
+    int m_Process = 0;
+};
+
+class WindowTest : public support::EngineTest {
+protected:
+    WindowTest() { Xdotool("search --sync --name Dreadmire windowfocus --sync"); }
+
+    static void Xdotool(const std::string& commands) { ASSERT_EQ(std::system(("xdotool " + commands).c_str()), 0); }
+
+    /// Plays until the condition holds; events take their time through the X server.
+    bool Eventually(const std::function<bool()>& condition) {
+        FramePacer pacer;
+        for (int frame = 0; frame < 1000 && !condition(); ++frame) {
+            m_Window.PumpEvents();
+            RunFrames(1, pacer.WaitForNextFrame(100));
+        }
+        return condition();
+    }
+
+    static std::shared_ptr<InputAction> Listen(const char* path) {
+        const auto action = New<InputAction>("Action", ActionType::Value, path);
+        action->Enable();
+        return action;
+    }
+
+    VirtualDisplay m_Display;
+    Window m_Window{Window::Mode::OnScreen};
+};
+
+TEST_F(WindowTest, ARealKeyReachesAnActionAndLosingTheFocusReleasesIt) {
+    const auto throttle = Listen("<Keyboard>/w");
+    Xdotool("keydown w");
+    EXPECT_TRUE(Eventually([&] { return throttle->IsPressed(); }));
+
+    SDL_Window* const other = SDL_CreateWindow("Other", 0, 0, 50, 50, 0);
+    Xdotool("search --sync --name Other windowfocus --sync");
+    EXPECT_TRUE(Eventually([&] { return !throttle->IsPressed(); }));
+    SDL_DestroyWindow(other);
+}
+
+TEST_F(WindowTest, ARealClickReachesAButtonAfterAResize) {
+    const Ref<Button> button = Spawn(R"({"components": [{"type": "Canvas"}], "children": [{"components": [
+        {"type": "RectTransform", "Anchor": "BottomRight", "Pivot": [1, 0], "Size": [100, 100]},
+        {"type": "Image", "Color": "#00ff00"}, {"type": "Button"}]}]})")
+                                   ->GetComponentInChildren<Button>();
+    int clicks = 0;
+    button->OnClick.Subscribe([&clicks] { ++clicks; });
+
+    Xdotool("search --name Dreadmire windowsize --sync 640 360");
+    ASSERT_TRUE(Eventually([] { return Screen::Width() == 640; }));
+    m_Window.Present();
+    EXPECT_EQ(m_Window.Capture().At(620, 20), Color::Green);
+    Xdotool("search --name Dreadmire mousemove --window %1 620 340");
+    Xdotool("click 1");
+    EXPECT_TRUE(Eventually([&] { return clicks == 1; }));
+}
+
+TEST_F(WindowTest, AGamepadSteersAndLetsGoWhenItIsPulledOut) {
+    const auto steer = Listen("<Gamepad>/leftStick");
+    const auto jump = Listen("<Gamepad>/buttonSouth");
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                SDL_CONTROLLER_BUTTON_MAX, 0);
+    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(index);
+    ASSERT_TRUE(Eventually([id] { return SDL_JoystickFromInstanceID(id) != nullptr; }));
+    SDL_JoystickSetVirtualAxis(SDL_JoystickFromInstanceID(id), SDL_CONTROLLER_AXIS_LEFTY, SDL_JOYSTICK_AXIS_MIN);
+    SDL_JoystickSetVirtualButton(SDL_JoystickFromInstanceID(id), SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
+    EXPECT_TRUE(Eventually([&] { return jump->IsPressed() && steer->ReadValue<Vector2>() == Vector2::Up; }));
+
+    SDL_JoystickDetachVirtual(index);
+    EXPECT_TRUE(Eventually([&] { return !jump->IsPressed() && !steer->IsPressed(); }));
+}
+
+TEST_F(WindowTest, AFingerIsPlacedFromTheBottomLeft) {
+    const auto position = Listen("<Touchscreen>/position");
+    SDL_Event touch{.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 7, .x = 0.25f, .y = 0.75f}};
+    SDL_PushEvent(&touch);
+    EXPECT_TRUE(Eventually([&] { return position->ReadValue<Vector2>() == Vector2{320, 180}; }));
+}
+
+}  // namespace
+}  // namespace platform
