@@ -12,7 +12,7 @@
 namespace platform {
 namespace {
 
-constexpr int kContactIterations = 12;
+constexpr int kContactIterations = 20;
 constexpr int kJointIterations = 40;
 constexpr float kErrorReduction = 0.2f;  // share of a joint's error that a step corrects
 constexpr float kJointSlack = 0.01f;     // m of error that are corrected by force
@@ -142,6 +142,7 @@ void ConstraintSolver::Solve(std::span<btPersistentManifold*> contacts, std::spa
     btContactSolverInfo info;
     info.m_timeStep = step;
     info.m_numIterations = kContactIterations;
+    info.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;  // with one, a stack of crates creeps
     info.m_splitImpulsePenetrationThreshold = -0.01f;
     library.Solver.solveGroup(library.Bodies.data(), int(library.Bodies.size()), contacts.data(), int(contacts.size()),
                               library.Constraints.data(), int(library.Constraints.size()), info, nullptr, nullptr);
