@@ -23,8 +23,9 @@ void AudioSource::Play() {
 }
 
 void AudioSource::PlayOneShot(Ref<AudioClip> clip, float volume) {
-    if (clip && IsActiveAndEnabled())
+    if (clip && IsActiveAndEnabled()) {
         Service<SoundMixer>().Start({.Clip = clip, .Source = this, .IsOneShot = true, .Volume = volume});
+    }
 }
 
 void AudioSource::OnEnable() {

@@ -70,8 +70,9 @@ void FeedKey(const SDL_KeyboardEvent& event) {
     if (event.repeat) return;
     for (const KeyRun& run : kKeyRuns) {
         const int offset = event.keysym.scancode - run.First;
-        if (offset >= 0 && offset < run.Count)
+        if (offset >= 0 && offset < run.Count) {
             Feed().SetKey(Key(int(run.FirstKey) + offset), event.state == SDL_PRESSED);
+        }
     }
 }
 

@@ -7,6 +7,15 @@
 namespace platform {
 namespace {
 
+void RequireSuccess(GLuint object, GLenum step, PFNGLGETSHADERIVPROC getStatus, PFNGLGETSHADERINFOLOGPROC getLog) {
+    GLint succeeded = 0;
+    getStatus(object, step, &succeeded);
+    if (succeeded) return;
+    char message[1024] = "";
+    getLog(object, sizeof message, nullptr, message);
+    throw HostError(std::string("The graphics driver refuses a shader: ") + message);
+}
+
 void AttachShader(GLuint program, GLenum stage, const std::string& source) {
     const char* const parts[] = {"#version 300 es\nprecision highp float;\n", source.c_str()};
     const GLuint shader = glCreateShader(stage);
@@ -14,13 +23,7 @@ void AttachShader(GLuint program, GLenum stage, const std::string& source) {
     glCompileShader(shader);
     glAttachShader(program, shader);
     glDeleteShader(shader);  // it lives on with the program
-
-    GLint compiled = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    if (compiled) return;
-    char message[1024] = "";
-    glGetShaderInfoLog(shader, sizeof message, nullptr, message);
-    throw HostError(std::string("A shader does not compile: ") + message);
+    RequireSuccess(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog);
 }
 
 }  // namespace
@@ -34,10 +37,12 @@ glm::mat4 ToMatrix(Vector3 position, Quaternion rotation, Vector3 scale) {
 GlTexture::GlTexture(glm::ivec2 size, GLenum format) : m_Size(size) {
     Bind();
     glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
-    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
         glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
-    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+    }
+    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+    }
 }
 
 void GlTexture::Bind(int unit) const {
@@ -69,13 +74,7 @@ ShaderProgram::ShaderProgram(const std::string& vertexSource, const std::string&
     AttachShader(m_Name, GL_VERTEX_SHADER, vertexSource);
     AttachShader(m_Name, GL_FRAGMENT_SHADER, fragmentSource);
     glLinkProgram(m_Name);
-
-    GLint linked = 0;
-    glGetProgramiv(m_Name, GL_LINK_STATUS, &linked);
-    if (linked) return;
-    char message[1024] = "";
-    glGetProgramInfoLog(m_Name, sizeof message, nullptr, message);
-    throw HostError(std::string("Shaders do not link: ") + message);
+    RequireSuccess(m_Name, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog);
 }
 
 ShaderProgram::~ShaderProgram() {

@@ -14,8 +14,9 @@ void Painter::Draw(const RenderFrame& frame, const DrawList& ui, const RenderTar
 
 void Painter::DrawWorld(const RenderFrame& frame, const RenderTarget& target) {
     const glm::ivec2 size = glm::ceil(glm::vec2(target.Size()) * Clamp(frame.RenderScale, 0.1f, 2));
-    if (!m_WorldImage || m_WorldImage->Size() != size)
+    if (!m_WorldImage || m_WorldImage->Size() != size) {
         m_WorldImage.emplace(size, TextureTarget::Holds::ColorsWithDepthTest);
+    }
     m_World.Draw(frame, *m_WorldImage);
     m_PostProcessor.Draw(m_WorldImage->Image(), frame.Bloom, target);
 }

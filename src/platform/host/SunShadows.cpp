@@ -89,8 +89,9 @@ void SunShadows::DrawCascade(glm::vec4 cascade, const RenderFrame& frame, MeshBu
     m_DepthProgram.Set("uToCascade", toCascade * ToMatrix(Vector3::Zero, m_ToSunSpace));
     for (const MeshDraw& draw : frame.Meshes) {
         if (!draw.CastsShadow) continue;
-        if (volume.Intersects(draw.WorldBounds.Transformed(Vector3::Zero, m_ToSunSpace, Vector3::One)))
+        if (volume.Intersects(draw.WorldBounds.Transformed(Vector3::Zero, m_ToSunSpace, Vector3::One))) {
             meshes.Draw(draw, m_DepthProgram);
+        }
     }
 }
 

@@ -169,8 +169,9 @@ ShaderProgram& UiPainter::UseProgram(const DrawItem& item, int shape, Fill fill)
 }
 
 void UiPainter::DrawContent(const DrawItem& item, const DrawShape& shape) {
-    if (item.Quad.Size.x <= 0 || item.Quad.Size.y <= 0 || (shape.FillMode != Fill::None && shape.FillAmount <= 0))
+    if (item.Quad.Size.x <= 0 || item.Quad.Size.y <= 0 || (shape.FillMode != Fill::None && shape.FillAmount <= 0)) {
         return;
+    }
     ShaderProgram& program = UseProgram(item, int(shape.Form), FillOf(shape));
     SetShape(program, "uShape", item.Quad, shape);
 

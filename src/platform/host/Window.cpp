@@ -10,6 +10,18 @@
 #include "platform/render/RenderQuality.h"
 #include "platform/scene/Application.h"
 
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the drivers loaded. Once one is unloaded, whatever its globals held would be reported as a leak of ours.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+
+/// SDL loses a block of the message bus library each time that it starts.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1";
+}
+#endif
+
 namespace platform {
 namespace {
 
@@ -35,8 +47,9 @@ void AskForOpenGlEs3() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
+    }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 

@@ -106,8 +106,9 @@ int WorldPainter::ChooseLamps(const MeshDraw& draw) {
     }
     // Each count is a shader to compile in mid-game, so there are few, and black lamps fill the gap.
     const int padded = count == 0 ? 0 : count <= 2 ? 2 : count <= 4 ? 4 : kMaxLampsPerMesh;
-    for (; count < padded; ++count)
+    for (; count < padded; ++count) {
         m_PackedLamps.insert(m_PackedLamps.end(), {{0, 0, 0, 1}, {0, 0, 0, -2}, {0, 0, 0, -1}});
+    }
     return padded;
 }
 

@@ -37,8 +37,9 @@ void Atmosphere::Describe(TypeBuilder<Atmosphere>& type) {
 Daylight Atmosphere::CurrentDaylight() {
     const Ref<Atmosphere> own = LastEnabled();
     const Atmosphere& air = own ? *own : Service<Atmosphere>();
-    if (const Ref<Light> sun = Light::Sun())
+    if (const Ref<Light> sun = Light::Sun()) {
         return air.Under(-sun->Owner().Forward(), sun->Tint * std::sqrt(Max(sun->Intensity, 0)));
+    }
     return own ? air.Under(Vector3::Down, Color::Black) : air.Under(kAfternoonSun.Normalized(), Color::White);
 }
 

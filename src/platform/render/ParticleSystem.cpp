@@ -114,8 +114,9 @@ void ParticleSystem::ReportTriggers() {
         const bool isInside = std::ranges::any_of(TriggerColliders, [&particle](const Ref<Collider>& volume) {
             return volume && volume->OverlapsSphere(particle.Position, particle.StartSize / 2);
         });
-        if (std::exchange(particle.IsInTrigger, isInside) != isInside)
+        if (std::exchange(particle.IsInTrigger, isInside) != isInside) {
             (isInside ? m_Entered : m_Exited).push_back(particle);
+        }
     }
     if (m_Entered.empty() && m_Exited.empty()) return;
     Owner().ForEachComponent<ParticleTriggerListener>(

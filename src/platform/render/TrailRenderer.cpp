@@ -28,8 +28,9 @@ void TrailRenderer::OnAfterFrame() {
     const std::size_t count = m_Points.size();
     if (count > 0 && Distance(m_Points.back().Position, here.Position) < 1e-3f) return;
     // The tip follows the object, and stays behind once it is far enough from the point before it.
-    if (count >= 2 && Distance(m_Points[count - 2].Position, m_Points.back().Position) < PointSpacing)
+    if (count >= 2 && Distance(m_Points[count - 2].Position, m_Points.back().Position) < PointSpacing) {
         m_Points.pop_back();
+    }
     m_Points.push_back(here);
 }
 

@@ -38,22 +38,29 @@ struct MeshRecipe {
     }
 
     void Check(const Reader& reader) const {
-        if (Primitive.has_value() == !Vertices.empty())
+        if (Primitive.has_value() == !Vertices.empty()) {
             reader.Fail("a mesh needs either a \"Primitive\" or \"Vertices\" and \"Triangles\"");
-        if (!Size.IsFinite() || Min(Size, Vector3::Zero) != Vector3::Zero)
-            reader.Fail("\"Size\" must be finite and not negative");
-        if (!Center.IsFinite() || !Taper.IsFinite() || !std::ranges::all_of(Vertices, &Vector3::IsFinite))
-            reader.Fail("the points of a mesh must be finite");
-        if (Divisions && (*Divisions < 1 || *Divisions > kMostDivisions))
-            reader.Fail(Format("\"Divisions\" must be 1 to {0}", kMostDivisions));
-        if (!Primitive && (Triangles.empty() || Triangles.size() % 3 != 0))
-            reader.Fail("\"Triangles\" needs three vertex indices for each triangle");
-        for (const int index : Triangles) {
-            if (index < 0 || index >= std::ssize(Vertices))
-                reader.Fail(Format("\"Triangles\" names vertex {0}, but there are {1}", index, Vertices.size()));
         }
-        if (std::ranges::any_of(Slots, [](int count) { return count < 0; }))
+        if (!Size.IsFinite() || Min(Size, Vector3::Zero) != Vector3::Zero) {
+            reader.Fail("\"Size\" must be finite and not negative");
+        }
+        if (!Center.IsFinite() || !Taper.IsFinite() || !std::ranges::all_of(Vertices, &Vector3::IsFinite)) {
+            reader.Fail("the points of a mesh must be finite");
+        }
+        if (Divisions && (*Divisions < 1 || *Divisions > kMostDivisions)) {
+            reader.Fail(Format("\"Divisions\" must be 1 to {0}", kMostDivisions));
+        }
+        if (!Primitive && (Triangles.empty() || Triangles.size() % 3 != 0)) {
+            reader.Fail("\"Triangles\" needs three vertex indices for each triangle");
+        }
+        for (const int index : Triangles) {
+            if (index < 0 || index >= std::ssize(Vertices)) {
+                reader.Fail(Format("\"Triangles\" names vertex {0}, but there are {1}", index, Vertices.size()));
+            }
+        }
+        if (std::ranges::any_of(Slots, [](int count) { return count < 0; })) {
             reader.Fail("\"Slots\" must not be negative");
+        }
     }
 
     MeshData Build() const {

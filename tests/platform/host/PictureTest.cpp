@@ -35,8 +35,9 @@ protected:
 
     static int ChangedPixels(const Picture& before, const Picture& after) {
         int count = 0;
-        for (std::size_t red = 0; red < before.Pixels.size(); red += 4)
+        for (std::size_t red = 0; red < before.Pixels.size(); red += 4) {
             count += Abs(before.Pixels[red] - after.Pixels[red]) > 5;
+        }
         return count;
     }
 

@@ -106,5 +106,12 @@ TEST_F(WindowTest, AFingerIsPlacedFromTheBottomLeft) {
     EXPECT_TRUE(Eventually([&] { return position->ReadValue<Vector2>() == Vector2{320, 180}; }));
 }
 
+TEST(FramePacerTest, NeverRunsAheadOfItsRate) {
+    FramePacer pacer;
+    double seconds = 0;
+    for (int frame = 0; frame < 10; ++frame) seconds += pacer.WaitForNextFrame(200);
+    EXPECT_GE(seconds, 0.0499);
+}
+
 }  // namespace
 }  // namespace platform

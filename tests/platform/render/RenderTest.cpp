@@ -169,8 +169,9 @@ TEST_F(RenderTest, ATrailFollowsItsObjectLiesFlatAndFadesAway) {
     EXPECT_TRUE(Near(trail->Points().back().Position, {3, -1, 10}));
     const std::vector<EffectVertex> ribbon = Frame().Effects;
     ASSERT_EQ(ribbon.size(), 6u * 6);
-    for (const EffectVertex& vertex : ribbon)
+    for (const EffectVertex& vertex : ribbon) {
         EXPECT_TRUE(Near(Abs(vertex.Position.WithX(0) - Vector3{0, -1, 10}), {0, 0, 0.5f}));
+    }
     RunSeconds(2.1);
     EXPECT_TRUE(Frame().Effects.empty());
 }

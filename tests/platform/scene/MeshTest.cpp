@@ -35,8 +35,9 @@ TEST_F(MeshTest, PrimitivesFillTheirBoxAndTheirNormalsFollowTheShape) {
         EXPECT_TRUE(Near(mesh->LocalBounds().Extents, bounds.Extents));
         MeshData fromTriangles = mesh->Data();
         fromTriangles.RecalculateNormals();
-        for (const int i : fromTriangles.Triangles)
+        for (const int i : fromTriangles.Triangles) {
             ASSERT_LT(Angle(mesh->Data().Normals[i], fromTriangles.Normals[i]), 10);
+        }
     }
 }
 
