@@ -25,7 +25,7 @@ void Hear(Voice& voice, const AudioSource& settings, const SceneObject* ears) {
     const float distance = offset.Length();
     voice.Loops = settings.Loop && !voice.IsOneShot;
     voice.Pitch = Min(Max(settings.Pitch, 0), kHighestPitch);
-    voice.Gain = Clamp01(settings.Volume) * Clamp01(voice.Volume) *
+    voice.Gain = Service<SoundMixer>().MasterVolume * Clamp01(settings.Volume) * Clamp01(voice.Volume) *
                  Lerp(1, Attenuation(settings, distance), settings.SpatialBlend);
 
     // What is close by surrounds the listener, instead of jumping from ear to ear.

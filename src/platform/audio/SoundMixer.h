@@ -24,6 +24,8 @@ struct Voice {
 /// Keeps track of everything that sounds, once a frame: `Service<SoundMixer>().Voices()` is what the window plays.
 class SoundMixer {
 public:
+    float MasterVolume = 1;  // 0..1
+
     SoundMixer();
 
     /// Gives the voice's id.

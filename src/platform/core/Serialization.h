@@ -90,6 +90,7 @@ public:
     std::shared_ptr<Object> ReadPolymorphic(std::shared_ptr<Object> current, const Json& json, const TypeInfo& kind);
     /// Null for a JSON null.
     Object* ReadReference(const Json& json, const ReferenceKind& kind);
+    bool ResolvesReferences() const { return m_Resolver; }
 
 private:
     std::string m_File;

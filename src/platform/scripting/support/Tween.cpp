@@ -1,0 +1,68 @@
+#include "platform/scripting/support/Tween.h"
+
+#include <map>
+
+#include "platform/core/Text.h"
+#include "platform/scripting/Instruction.h"
+
+namespace platform {
+namespace {
+
+/// The ticket of the tween that is current for each object and key.
+struct RunningTweens {
+    using Slot = std::pair<std::int32_t, std::int32_t>;
+
+    bool IsCurrent(Slot slot, std::uint64_t ticket) const {
+        const auto entry = Tickets.find(slot);
+        return entry != Tickets.end() && entry->second == ticket;
+    }
+
+    std::map<Slot, std::uint64_t> Tickets;
+    std::uint64_t LastTicket = 0;
+};
+
+Task<> Advance(Ref<SceneObject> object, TweenInput input, std::uint64_t ticket) {
+    const RunningTweens::Slot slot{object.InstanceId(), input.Key};
+    const double start = TimeOf(input.Clock);
+    double progress = input.Duration > 0 ? 0 : 1;
+    if (progress == 1) input.Update(1);
+    while (progress < 1) {
+        co_await NextFrame();
+        if (!object || !Service<RunningTweens>().IsCurrent(slot, ticket)) co_return;
+        progress = Min((TimeOf(input.Clock) - start + kClockTolerance) / input.Duration, 1);
+        input.Update(Ease(input.Shape, static_cast<float>(progress)));
+    }
+}
+
+}  // namespace
+
+Task<> Tween::To(Ref<SceneObject> object, TweenInput input) {
+    if (!object) co_return;
+    RunningTweens& running = Service<RunningTweens>();
+    const RunningTweens::Slot slot{object.InstanceId(), input.Key};
+    const std::uint64_t ticket = running.Tickets[slot] = ++running.LastTicket;
+    const Task<> tween = Advance(object, std::move(input), ticket);
+    co_await tween.Finished();
+    if (running.IsCurrent(slot, ticket)) running.Tickets.erase(slot);
+    co_await tween;
+}
+
+std::int32_t Tween::GetHash(const std::type_info& kind, std::string_view property) {
+    return HashText(Format("{0}.{1}", kind.name(), property));
+}
+
+void Transition::Describe(TypeBuilder<Transition>& type) {
+    type.Field("m_Duration", &Transition::m_Duration)
+        .Field("m_Easing", &Transition::m_Easing)
+        .Field("m_Time", &Transition::m_Time)
+        .Field("m_WaitToComplete", &Transition::m_WaitToComplete);
+}
+
+Task<> Transition::Play(const Args& args, Ref<SceneObject> object, std::int32_t key, float duration,
+                        std::function<void(float)> update) const {
+    const Task<> tween = Tween::To(object, {key, duration, m_Easing, m_Time, std::move(update)});
+    if (tween.IsDone()) return tween;
+    return m_WaitToComplete ? Until(args, [tween] { return tween.IsDone(); }) : Task<>();
+}
+
+}  // namespace platform
