@@ -1,10 +1,12 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <deque>
 
 #include "platform/core/Vector.h"
+#include "support/Allocations.h"
 
 namespace platform {
 
@@ -73,5 +75,21 @@ private:
     btDiscreteDynamicsWorld m_World{&m_Dispatcher, &m_Broadphase, &m_Solver, &m_Configuration};
     btDefaultVehicleRaycaster m_Raycaster{&m_World};
 };
+
+/// Lets the cars settle into their circles, and then times `step`.
+template <class Step>
+void MeasureFleet(benchmark::State& state, Step step) {
+    for (int i = 0; i < 400; ++i) step();
+    for (auto _ : state) step();
+    state.counters["allocations"] = support::AllocationsDuring(step);
+    state.counters["per_car"] =
+        benchmark::Counter(state.range(), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+inline void CirclingBulletVehicles(benchmark::State& state) {
+    BulletFleet fleet(int(state.range()));
+    MeasureFleet(state, [&] { fleet.Step(); });
+    state.counters["speed"] = fleet.Speed();
+}
 
 }  // namespace platform

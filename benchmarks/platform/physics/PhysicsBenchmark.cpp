@@ -2,20 +2,10 @@
 
 #include "platform/physics/BulletFleet.h"
 #include "platform/physics/TestCar.h"
-#include "support/Allocations.h"
 #include "support/Sandbox.h"
 
 namespace platform {
 namespace {
-
-template <class Step>
-void MeasureFleet(benchmark::State& state, Step step) {
-    for (int i = 0; i < 400; ++i) step();
-    for (auto _ : state) step();
-    state.counters["allocations"] = support::AllocationsDuring(step);
-    state.counters["per_car"] =
-        benchmark::Counter(state.range(), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
 
 /// A whole frame of one fixed step, with 100 sub-steps for every wheel.
 void CirclingCars(benchmark::State& state) {
@@ -29,12 +19,6 @@ void CirclingCars(benchmark::State& state) {
         sandbox.RunFrames(1, 0.02);
     });
     state.counters["speed"] = cars.front().Speed();
-}
-
-void CirclingBulletVehicles(benchmark::State& state) {
-    BulletFleet fleet(int(state.range()));
-    MeasureFleet(state, [&] { fleet.Step(); });
-    state.counters["speed"] = fleet.Speed();
 }
 
 /// What a dent costs the collider of a body of 10,000 vertices.
