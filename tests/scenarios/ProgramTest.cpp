@@ -29,6 +29,9 @@ TEST_F(ProgramTest, BadArgumentsAndContentEndWithOneMessageAndStatusTwo) {
         {{m_Scene, "--watch", "Pots"}, R"(did you mean "Post"?)"},
         {{m_Scene, "--watch", "Post:SceneObject.Positon"}, R"(did you mean "Position"?)"},
         {{m_Scene, "--seed", "many"}, "--seed"},
+        {{m_Scene, "--input", "/no/such.json"}, "/no/such.json: cannot read"},
+        {{m_Scene, "--input", m_Folder.Write("keys.json", R"([{"at": 0, "control": "<Mouse>/w", "value": 1}])")},
+         R"(keys.json: [0].control: <Mouse> has no control "w")"},
     };
     for (auto [arguments, message] : cases) {
         arguments.insert(arguments.end(), {"--headless", "--seconds", "0"});

@@ -29,7 +29,9 @@ TEST_F(AreaTest, ShapesEndWhereTheySay) {
         {R"("type": "TouchableAreaPrimitiveBox", "m_Offset": [100, 0])", {250, -150}, {-51, 0}},
         {R"("type": "TouchableAreaPrimitiveCircle", "m_Offset": [0, 10])", {0, 185}, {130, 130}},
         {R"("type": "TouchableAreaPrimitivePolygon")", {100, 100}, {0, -100}},
-        {R"("type": "TouchableAreaPrimitivePolygon", "m_Points": [[0, 0], [90, 90], [0, 30], [-90, 90]])", {20, 30}, {0, 40}},
+        {R"("type": "TouchableAreaPrimitivePolygon", "m_Points": [[0, 0], [90, 90], [0, 30], [-90, 90]])",
+         {20, 30},
+         {0, 40}},
         {R"("type": "TouchableAreaTransformEllipse")", {0, 200}, {150, 150}},
         {R"("type": "TouchableAreaTransformRect")", {199, 199}, {201, 0}},
         {R"("type": "TouchableAreaTransformRect", "m_RectTransfom": "UI")", {-600, 0}, {-700, 0}},
@@ -61,8 +63,11 @@ TEST_F(AreaTest, APolygonPushesACircleOffItsEdges) {
 TEST_F(AreaTest, ControlsWithoutARectangleOrNeverActiveAreHarmless) {
     for (const char* area : {"PrimitiveBox", "PrimitiveCircle", "PrimitivePolygon", "TransformRect", "ScreenFull"}) {
         for (const char* kind : {"AnalogStick", "SteeringWheel"}) {
-            m_Control = Spawn(Format(R"({{"components": [{{"type": "TouchControl", "m_TouchableArea": "TouchableArea{0}",
-                                         "m_ControlType": "ControlType{1}"}}]}})", area, kind))->GetComponent<TouchControl>();
+            m_Control =
+                Spawn(Format(R"({{"components": [{{"type": "TouchControl", "m_TouchableArea": "TouchableArea{0}",
+                                         "m_ControlType": "ControlType{1}"}}]}})",
+                             area, kind))
+                    ->GetComponent<TouchControl>();
             Press(0, -kCenter);
             Move(0, Vector2{50, 50} - kCenter);
             EXPECT_EQ(Fingers(), area == std::string("ScreenFull")) << area;
@@ -76,7 +81,8 @@ TEST_F(AreaTest, ControlsWithoutARectangleOrNeverActiveAreHarmless) {
 }
 
 TEST_F(AreaTest, ARaycastLetsOnlyTheFrontOfItsLayersDecide) {
-    AddControl(R"("m_TouchableArea": {"m_Raycast": true})", R"("children": [{"layer": 5, "components": [{"type": "Image"}]}])");
+    AddControl(R"("m_TouchableArea": {"m_Raycast": true})",
+               R"("children": [{"layer": 5, "components": [{"type": "Image"}]}])");
     const auto cover = Spawn(R"({"components": [{"type": "Canvas"}, {"type": "Image"}]})");
     Press(0);
     EXPECT_EQ(Fingers(), 1) << "the cover is on another layer";

@@ -66,8 +66,10 @@ TEST_F(StickTest, TheMotionHasADeadZoneARimAndAxes) {
         HandleAxis Axis;
         Vector2 Raw, Motion;
     };
-    const Case cases[] = {{HandleAxis::BothXY, {0.3f, 0.4f}, {0.3f, 0.4f}}, {HandleAxis::BothXY, {3, 4}, {0.6f, 0.8f}},
-                          {HandleAxis::BothXY, {0.05f, 0.05f}, {}},         {HandleAxis::XOnly, {0.3f, 0.4f}, {0.3f, 0}},
+    const Case cases[] = {{HandleAxis::BothXY, {0.3f, 0.4f}, {0.3f, 0.4f}},
+                          {HandleAxis::BothXY, {3, 4}, {0.6f, 0.8f}},
+                          {HandleAxis::BothXY, {0.05f, 0.05f}, {}},
+                          {HandleAxis::XOnly, {0.3f, 0.4f}, {0.3f, 0}},
                           {HandleAxis::YOnly, {3, -4}, {0, -1}}};
     auto& stick = AddStick();
     Press(0);
@@ -113,8 +115,9 @@ TEST_F(StickTest, ADynamicSurfaceJumpsToThePressWithinTheControl) {
 }
 
 TEST_F(StickTest, ADynamicSurfaceOutsideTheAreaTakesOnlyAFirstFinger) {
-    auto& stick = AddStick(R"(, "m_SDynamic": true)",
-                           R"(, "m_TouchableArea": {"type": "TouchableAreaPrimitiveBox", "m_Size": [20, 20], "m_MultiTouch": false})");
+    auto& stick = AddStick(
+        R"(, "m_SDynamic": true)",
+        R"(, "m_TouchableArea": {"type": "TouchableAreaPrimitiveBox", "m_Size": [20, 20], "m_MultiTouch": false})");
     Press(0, {60, 0});
     EXPECT_EQ(stick.FingerCount(), 1);
     Press(1, {30, 30});
@@ -146,14 +149,17 @@ TEST_F(StickTest, AnAxisWithoutRoomGivesZero) {
 
 TEST_F(StickTest, TheArrowCirclesTheStickInStepsAndHidesNearTheCentre) {
     const auto addWithArrow = [&](const std::string& size) -> ControlTypeAnalogStick& {
-        AddControl(R"("m_ControlType": {"type": "ControlTypeAnalogStick", "m_Arrow": "./Arrow", "m_ADirectionSteps": 8})",
-                   R"("children": [{"name": "Arrow", "components": [{"type": "RectTransform", "Position": [0, 120], "Size": )" +
-                       size + "}]}]");
+        AddControl(
+            R"("m_ControlType": {"type": "ControlTypeAnalogStick", "m_Arrow": "./Arrow", "m_ADirectionSteps": 8})",
+            R"("children": [{"name": "Arrow", "components": [{"type": "RectTransform", "Position": [0, 120], "Size": )" +
+                size + "}]}]");
         return *m_Control->ControlTypeAs<ControlTypeAnalogStick>();
     };
     EXPECT_EQ(addWithArrow("[0, 0]").Arrow()->Pivot(), (Vector2{0.5f, 0.5f}));
     const auto arrow = addWithArrow("[20, 20]").Arrow();
-    const auto at = [](float degrees, float length) { return (Quaternion::Euler(0, 0, degrees) * Vector3::Up).XY() * length; };
+    const auto at = [](float degrees, float length) {
+        return (Quaternion::Euler(0, 0, degrees) * Vector3::Up).XY() * length;
+    };
     Press(0, at(30, 14));
     RunFrames();
     EXPECT_FALSE(arrow->Owner().IsActiveSelf());

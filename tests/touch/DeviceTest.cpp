@@ -11,7 +11,9 @@ protected:
         Provide("settings/touch.general", settings);
         Restart();
     }
-    void StartWithControls(const std::string& list) { StartWith(R"({"m_DeviceBuilder": {"m_InputControls": [)" + list + "]}}"); }
+    void StartWithControls(const std::string& list) {
+        StartWith(R"({"m_DeviceBuilder": {"m_InputControls": [)" + list + "]}}");
+    }
 
     /// "name@byte.bit" of each control in the layout.
     static std::string Offsets() {
@@ -29,19 +31,23 @@ protected:
         return simulation;
     }
     static InputSimulateButton ToDeviceButton(const std::string& name) {
-        return To<InputSimulateButton>(R"({"type": "ControlPathButtonTouchDevice", "m_Button": {"m_Name": ")" + name + "\"}}");
+        return To<InputSimulateButton>(R"({"type": "ControlPathButtonTouchDevice", "m_Button": {"m_Name": ")" + name +
+                                       "\"}}");
     }
 };
 
 TEST_F(DeviceTest, ControlsArePackedLargestFirst) {
-    EXPECT_EQ(Offsets(), "movestick@0.0 lookdelta@8.0 zoomdelta@16.0 interact@24.0 crouch@24.1 jump@24.2 sprint@24.3 attack@24.4 ");
+    EXPECT_EQ(
+        Offsets(),
+        "movestick@0.0 lookdelta@8.0 zoomdelta@16.0 interact@24.0 crouch@24.1 jump@24.2 sprint@24.3 attack@24.4 ");
     EXPECT_EQ(GeneralRepository::Get()->DeviceBuilder().m_List[5]->Title(),
               "[Button] Jump     <i><color=#808080ff>path: <Dedidez>/jump     sizeInBits: 1");
 
     StartWithControls(R"("InputControlButton", "InputControlDpad", {"type": "InputControlDelta", "m_IsEnabled": false},
                          "InputControlAxis", {"type": "InputControlDpad", "m_Name": "hat"})");
-    EXPECT_EQ(Offsets(), "axis@0.0 dpad@4.0 dpad/up@4.0 dpad/down@4.1 dpad/left@4.2 dpad/right@4.3 "
-                         "hat@4.4 hat/up@4.4 hat/down@4.5 hat/left@4.6 hat/right@4.7 button@5.0 ");
+    EXPECT_EQ(Offsets(),
+              "axis@0.0 dpad@4.0 dpad/up@4.0 dpad/down@4.1 dpad/left@4.2 dpad/right@4.3 "
+              "hat@4.4 hat/up@4.4 hat/down@4.5 hat/left@4.6 hat/right@4.7 button@5.0 ");
     Service<InputFeed>().Set("<Dedidez>/hat", Vector2::Left);
     EXPECT_EQ(Sent("<Dedidez>/hat/x"), -1);
     EXPECT_EQ(TouchDevice::current()->State()[4], 0x40);

@@ -31,8 +31,11 @@ protected:
 
     /// A trigger on the control with the id "pad", which tells the story its word each time that it runs.
     Ref<Trigger> AddTrigger(const std::string& word, const std::string& event, const std::string& fields = "") {
-        const std::string control = event.starts_with("EventTouch") ? R"(, "m_TouchControl": {"type": "GetSceneObjectTouchByID", "m_ID": "pad"})" : "";
-        const auto trigger = Spawn(R"({"components": [{"type": "Trigger", "m_TriggerEvent": {"type": ")" + event + '"' + control + fields + "}}]}")
+        const std::string control = event.starts_with("EventTouch")
+                                        ? R"(, "m_TouchControl": {"type": "GetSceneObjectTouchByID", "m_ID": "pad"})"
+                                        : "";
+        const auto trigger = Spawn(R"({"components": [{"type": "Trigger", "m_TriggerEvent": {"type": ")" + event + '"' +
+                                   control + fields + "}}]}")
                                  ->GetComponent<Trigger>();
         Narrate(trigger->EventBeforeExecute, word);
         return trigger;
@@ -87,13 +90,15 @@ TEST_F(NodeTest, AnEventWaitsForItsControlOnlyWhileItIsEnabled) {
 
 TEST_F(NodeTest, DeviceChangesAreFilteredByKindAndLayout) {
     AddTrigger("any", "EventInputOnDeviceChange");
-    AddTrigger("pointer", "EventInputOnDeviceChange", R"(, "m_DeviceFilter": {"m_DeviceList": ["Pointer", "gamepad"]})");
+    AddTrigger("pointer", "EventInputOnDeviceChange",
+               R"(, "m_DeviceFilter": {"m_DeviceList": ["Pointer", "gamepad"]})");
     AddTrigger("unplugged", "EventInputOnDeviceChange", R"(, "m_ChangeFilter": ["Disconnected"])");
     Service<InputFeed>().ConnectGamepad(0);
     Service<InputFeed>().DisconnectGamepad(0);
     EXPECT_EQ(Story(), "any any unplugged ");
 
-    const auto has = Make<Condition>("ConditionCommonHasTouchscreen"), simulates = Make<Condition>("ConditionCommonIsTouchSimulation");
+    const auto has = Make<Condition>("ConditionCommonHasTouchscreen"),
+               simulates = Make<Condition>("ConditionCommonIsTouchSimulation");
     EXPECT_FALSE(has->Run({}) || simulates->Run({}));
     Make<Instruction>("InstructionEnableTouchSimulation")->Run({});
     EXPECT_EQ(Story(), "any pointer ");
@@ -108,8 +113,10 @@ TEST_F(NodeTest, MagnitudesAreComparedAsSquaresWithATolerance) {
         {"[0, 0, 0]", "Different", 0, false},         {"[0, 2, 0]", "LessOrEqual", 2, true},
     };
     for (const auto& [point, comparison, number, expected] : cases) {
-        const auto condition = Make<Condition>("ConditionMathCompareMagnitude",
-            Format(R"(, "m_Point": {0}, "m_Magnitude": {{"m_Comparison": "{1}", "m_CompareTo": {2}}})", point, comparison, number));
+        const auto condition =
+            Make<Condition>("ConditionMathCompareMagnitude",
+                            Format(R"(, "m_Point": {0}, "m_Magnitude": {{"m_Comparison": "{1}", "m_CompareTo": {2}}})",
+                                   point, comparison, number));
         EXPECT_EQ(condition->Run({}), expected) << condition->Summary();
     }
 }
@@ -137,7 +144,8 @@ TEST_F(NodeTest, EachInstructionChangesItsOwnSettingsAndNoOther) {
         {"SteeringWheel", "IsWheelRecenter", R"(, "m_IsRecenter": false)", "m_Recenter=false "},
         {"SteeringWheel", "SetWheelMaxAngle", R"(, "m_HasMaxAngle": false)", "m_HasMaxAngle=false m_MaxAngle=360 "},
         {"SteeringWheel", "SetWheelSensitivity", R"(, "m_Sensitivity": 2)", "m_Sensitivity=2 "},
-        {"SteeringWheel", "SetWheelSnapAngle", R"(, "m_CanSnap": true, "m_SnapAngle": 5)", "m_CanSnap=true m_SnapAngle=5 "},
+        {"SteeringWheel", "SetWheelSnapAngle", R"(, "m_CanSnap": true, "m_SnapAngle": 5)",
+         "m_CanSnap=true m_SnapAngle=5 "},
         {"GesturePad", "SetGesturePanSensitivity", R"(, "m_SensitivityY": 3)", "m_PanSensitivity=[1,3] "},
         {"GesturePad", "SetGesturePanThreshold", "", "m_PanThreshold=0.1 "},
         {"GesturePad", "SetGesturePinchSensitivity", R"(, "m_Sensitivity": 2)", "m_PinchSensitivity=2 "},
@@ -263,7 +271,8 @@ TEST_F(NodeTest, AValueSourceKeepsItsControlWhileThatLives) {
 TEST_F(NodeTest, AnActionSourceCanBeStartedAgainAfterItsDisposal) {
     const auto source = Make<Vector2Source>("InputValueVector2TouchDevice", R"(, "m_Value": {"m_Name": "movestick"})");
     source->OnStartup();
-    Add<ControlTypeAnalogStick>(SendingTo(R"({"type": "ControlPathVector2TouchDevice", "m_Vector": {"m_Name": "movestick"}})"));
+    Add<ControlTypeAnalogStick>(
+        SendingTo(R"({"type": "ControlPathVector2TouchDevice", "m_Vector": {"m_Name": "movestick"}})"));
     Press(0, {100, 0});
     RunFrames(2);
     EXPECT_EQ(source->Read(), Vector2::Right);

@@ -11,26 +11,32 @@ protected:
     int Below(int limit) { return int(m_Random() % limit); }
 
     void AddOne() {
-        const std::string area = Format(R"(, "m_TouchableArea": {{"m_AutoPress": {0}, "m_AutoRelease": {1}, "m_MultiTouch": {2}}})",
-                                        Flag(), Flag(), Flag());
+        const std::string area =
+            Format(R"(, "m_TouchableArea": {{"m_AutoPress": {0}, "m_AutoRelease": {1}, "m_MultiTouch": {2}}})", Flag(),
+                   Flag(), Flag());
         const char* executions[] = {"Momentary", "PressPulse", "ReleasePulse"};
         switch (Below(5)) {
             case 0:
-                Add<ControlTypePushButton>(SendingToJump() + Format(R"(, "m_InputExecution": "{0}")", executions[Below(3)]), area);
+                Add<ControlTypePushButton>(
+                    SendingToJump() + Format(R"(, "m_InputExecution": "{0}")", executions[Below(3)]), area);
                 break;
             case 1:
                 Add<ControlTypeAnalogStick>(SendingTo("ControlPathVector2GamepadLeftStick") +
-                                                Format(R"(, "m_SReposition": true, "m_SDynamic": {0})", Flag()), area);
+                                                Format(R"(, "m_SReposition": true, "m_SDynamic": {0})", Flag()),
+                                            area);
                 break;
             case 2: Add<ControlTypeSteeringWheel>(SendingTo("ControlPathAxisGamepadRightStickX"), area); break;
             case 3:
                 Meddle(Add<ControlTypeGesturePad>(SendingTo("ControlPathVector2MouseDelta", "m_PanInputSimulate") +
                                                       SendingTo("ControlPathAxisMouseScrollY", "m_PinchInputSimulate") +
-                                                      SendingTo("ControlPathAxisGamepadDpadY", "m_TwistInputSimulate"), area));
+                                                      SendingTo("ControlPathAxisGamepadDpadY", "m_TwistInputSimulate"),
+                                                  area));
                 break;
             default:
                 MeddleOn(Add<ControlTypeSwipePad>(Format(R"(, "m_Continuous": {0})", Flag()) +
-                                                      R"(, "m_Directions": {"m_Values": [{"m_Fingers": 1)" + SendingToJump() + "}]}", area)
+                                                      R"(, "m_Directions": {"m_Values": [{"m_Fingers": 1)" +
+                                                      SendingToJump() + "}]}",
+                                                  area)
                              .EventSwipe);
         }
         m_Control->GetComponent<RectTransform>()->SetAnchoredPosition(Anywhere());
@@ -118,7 +124,8 @@ TEST_P(StormTest, NothingSticks) {
         for (const auto& control : Scene::FindAll<TouchControl>()) ExpectAtRest(*control);
         for (const InputDevice* device : Input().Devices()) {
             for (const auto& control : device->Controls()) {
-                EXPECT_TRUE(!device->HasUsage("Virtual") || control->IsDefault()) << device->Name() << " " << control->Name();
+                EXPECT_TRUE(!device->HasUsage("Virtual") || control->IsDefault())
+                    << device->Name() << " " << control->Name();
             }
         }
     }

@@ -15,9 +15,11 @@ protected:
 
     /// `fields` are those of the control, and `rest` further members of its object's description.
     Ref<TouchControl> AddControl(const std::string& fields, const std::string& rest = R"("name": "Control")") {
-        if (!m_Canvas) m_Canvas = Spawn(R"({"name": "UI", "components": [{"type": "Canvas", "ReferenceResolution": [0, 0]}]})");
-        const std::string description = R"({"components": [{"type": "RectTransform", "Size": [400, 400]}, {"type": "TouchControl")" +
-                                        (fields.empty() ? "" : ", " + fields) + "}], " + rest + "}";
+        if (!m_Canvas)
+            m_Canvas = Spawn(R"({"name": "UI", "components": [{"type": "Canvas", "ReferenceResolution": [0, 0]}]})");
+        const std::string description =
+            R"({"components": [{"type": "RectTransform", "Size": [400, 400]}, {"type": "TouchControl")" +
+            (fields.empty() ? "" : ", " + fields) + "}], " + rest + "}";
         m_Control = Scene::Spawn(Json::Parse(description), m_Canvas)->GetComponent<TouchControl>();
         return m_Control;
     }

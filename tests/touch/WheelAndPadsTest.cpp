@@ -5,7 +5,8 @@ namespace {
 
 class WheelTest : public TouchTest {
 protected:
-    ControlTypeSteeringWheel& AddWheel(const std::string& fields = "", const char* path = "ControlPathAxisGamepadLeftStickX") {
+    ControlTypeSteeringWheel& AddWheel(const std::string& fields = "",
+                                       const char* path = "ControlPathAxisGamepadLeftStickX") {
         return Add<ControlTypeSteeringWheel>(SendingTo(path) + fields);
     }
     static Vector2 OnRim(float clockwise, float radius = 100) {
@@ -183,7 +184,8 @@ TEST_F(SwipeTest, OnlyQuickLongStraightStrokesCount) {
 }
 
 TEST_F(SwipeTest, ADirectionPulsesItsButton) {
-    AddPad(R"(, "m_Directions": {"m_Values": [{"m_Id": "swipe-up", "m_Fingers": 1, "m_Arc": 60)" + SendingToJump() + "}]}");
+    AddPad(R"(, "m_Directions": {"m_Values": [{"m_Id": "swipe-up", "m_Fingers": 1, "m_Arc": 60)" + SendingToJump() +
+           "}]}");
     Press(0);
     Stroke(0, {0, 60}, 3);
     Lift(0);

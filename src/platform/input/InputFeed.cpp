@@ -77,12 +77,12 @@ InputDevice& InputFeed::GamepadOf(int id) {
 }
 
 void InputFeed::SetFinger(int64_t contact, TouchPhase phase, Vector2 position) {
-    if (phase == TouchPhase::Began) {
+    auto finger = std::ranges::find(m_Fingers, contact, &std::pair<int64_t, Vector2>::first);
+    if (finger == m_Fingers.end()) {
+        if (phase != TouchPhase::Began) return;
         if (m_Fingers.empty()) m_PrimaryFinger = contact;
-        m_Fingers[contact] = position;
+        finger = m_Fingers.emplace(finger, contact, position);
     }
-    const auto finger = m_Fingers.find(contact);
-    if (finger == m_Fingers.end()) return;
 
     const Vector2 delta = position - std::exchange(finger->second, position);
     const bool isDown = phase != TouchPhase::Ended && phase != TouchPhase::Canceled;

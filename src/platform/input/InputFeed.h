@@ -57,8 +57,8 @@ private:
     InputDevice& GamepadOf(int id);
 
     std::vector<InputDevice*> m_Hardware;
-    std::map<int, InputDevice*> m_Gamepads;  // none for one that was pulled out
-    std::map<int64_t, Vector2> m_Fingers;
+    std::map<int, InputDevice*> m_Gamepads;              // none for one that was pulled out
+    std::vector<std::pair<int64_t, Vector2>> m_Fingers;  // those that are down, and where
     std::optional<int64_t> m_PrimaryFinger;
     Vector2 m_MousePosition;
     bool m_IsSimulatingTouch = false;

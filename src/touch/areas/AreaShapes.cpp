@@ -113,7 +113,8 @@ void TouchableAreaScreenQuarter::Describe(TypeBuilder<TouchableAreaScreenQuarter
 bool TouchableAreaScreenQuarter::ContainsPoint(Vector2 screenPoint) const {
     using enum ScreenSide;
     const bool isRight = IsOnRightHalf(screenPoint);
-    const ScreenSide side = IsOnTopHalf(screenPoint) ? (isRight ? TopRight : TopLeft) : (isRight ? BottomRight : BottomLeft);
+    const ScreenSide side =
+        IsOnTopHalf(screenPoint) ? (isRight ? TopRight : TopLeft) : (isRight ? BottomRight : BottomLeft);
     return IsOnScreen(screenPoint) && side == m_ScreenSide;
 }
 

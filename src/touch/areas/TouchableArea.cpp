@@ -43,7 +43,8 @@ bool TTouchableArea::IsRaycastHit(Vector2 screenPoint) {
     RaycastUi(screenPoint, m_RaycastResults);
     const UiRaycastResult* front = nullptr;
     for (const UiRaycastResult& result : m_RaycastResults) {
-        if (m_LayerMask.Contains(result.Target->Layer()) && (!front || RaycastComparer(result, *front))) front = &result;
+        if (m_LayerMask.Contains(result.Target->Layer()) && (!front || RaycastComparer(result, *front)))
+            front = &result;
     }
     return front && m_UITransform && front->Target->IsWithin(m_UITransform->Owner());
 }

@@ -8,7 +8,8 @@ namespace {
 
 template <class Kind>
 void AddIsOfKind(NodeTable<TouchControl>& controls, const char* name, const char* summary) {
-    controls.AddCondition(name, summary, [](TouchControl& control) { return control.ControlTypeAs<Kind>() != nullptr; });
+    controls.AddCondition(name, summary,
+                          [](TouchControl& control) { return control.ControlTypeAs<Kind>() != nullptr; });
 }
 
 class ConditionCommonHasTouchscreen final : public Condition {
@@ -27,7 +28,8 @@ struct CompareMagnitude {
     NumberGetterField m_CompareTo = 1.0;
 
     static void Describe(TypeBuilder<CompareMagnitude>& type) {
-        type.Field("m_Comparison", &CompareMagnitude::m_Comparison).Field("m_CompareTo", &CompareMagnitude::m_CompareTo);
+        type.Field("m_Comparison", &CompareMagnitude::m_Comparison)
+            .Field("m_CompareTo", &CompareMagnitude::m_CompareTo);
     }
 
     std::string ToString() const { return Format("{0} {1}", SymbolOf(m_Comparison), m_CompareTo); }

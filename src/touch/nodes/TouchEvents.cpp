@@ -139,7 +139,8 @@ public:
 
 private:
     void WhenEnabled(TouchControl& control) override {
-        if (auto* pad = control.ControlTypeAs<ControlTypeSwipePad>()) Listen(pad->EventSwipe, &EventTouchOnSwipe::OnSwipe);
+        if (auto* pad = control.ControlTypeAs<ControlTypeSwipePad>())
+            Listen(pad->EventSwipe, &EventTouchOnSwipe::OnSwipe);
     }
 
     void OnSwipe(int swipeHash) {

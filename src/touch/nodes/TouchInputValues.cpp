@@ -141,7 +141,7 @@ private:
             m_IsFired = true;
             ExecuteEventPerform();
         } else if (button.WentUp()) {
-            m_Mode == Mode::OnReleaseButton && IsTimeout() ? ExecuteEventPerform() : ExecuteEventCancel();
+            m_Mode == Mode::OnReleaseButton&& IsTimeout() ? ExecuteEventPerform() : ExecuteEventCancel();
         }
     }
 
@@ -175,7 +175,9 @@ template <class T, class Field>
 class InputValueTouchDevice final : public TInputValueAction<T> {
 public:
     static void Describe(TypeBuilder<InputValueTouchDevice>& type) {
-        type.Title("Dedidez Device").Category("Dedidez/Dedidez Device").Field("m_Value", &InputValueTouchDevice::m_Value);
+        type.Title("Dedidez Device")
+            .Category("Dedidez/Dedidez Device")
+            .Field("m_Value", &InputValueTouchDevice::m_Value);
     }
 
 private:
@@ -223,7 +225,8 @@ template <class Kind>
 struct ValueTable {
     template <class Read, class T = std::remove_cvref_t<std::invoke_result_t<Read, Kind&>>>
     void Add(const char* name, const char* title, Read read, T fallback = {}) {
-        ListUnder(Types.AddRow<InputValueOfControlType<T, Kind>>(name, std::function<T(Kind&)>(read), fallback), Group, title);
+        ListUnder(Types.AddRow<InputValueOfControlType<T, Kind>>(name, std::function<T(Kind&)>(read), fallback), Group,
+                  title);
     }
 
     TypeRegistry& Types;

@@ -84,7 +84,9 @@ template <class Kind, class First>
 void AddSetTwo(TypeRegistry& types, const char* name, const char* title, const char* firstField, First first,
                const char* secondField, double second, typename InstructionSetTwo<Kind, First>::Write write) {
     using Row = InstructionSetTwo<Kind, First>;
-    types.AddRow<Row>(name, title, first, second, write).Field(firstField, &Row::m_First).Field(secondField, &Row::m_Second);
+    types.AddRow<Row>(name, title, first, second, write)
+        .Field(firstField, &Row::m_First)
+        .Field(secondField, &Row::m_Second);
 }
 
 template <class Kind, class T>

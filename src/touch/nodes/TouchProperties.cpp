@@ -67,11 +67,15 @@ Vector3 InWorld(Vector2 screenPoint) {
 
 class GetSceneObjectTouchByID final : public SceneObjectGetter {
 public:
-    static void Describe(TypeBuilder<GetSceneObjectTouchByID>& type) { type.Field("m_ID", &GetSceneObjectTouchByID::m_ID); }
+    static void Describe(TypeBuilder<GetSceneObjectTouchByID>& type) {
+        type.Field("m_ID", &GetSceneObjectTouchByID::m_ID);
+    }
 
 private:
     std::string String() const override { return Format("Dedidez[{0}]", m_ID); }
-    Ref<SceneObject> Get(const Args& args) const override { return ObjectOf(TouchControl::GetControlByID(m_ID.Get(args))); }
+    Ref<SceneObject> Get(const Args& args) const override {
+        return ObjectOf(TouchControl::GetControlByID(m_ID.Get(args)));
+    }
 
     TextGetterField m_ID = "my-touch-id";
 };
@@ -108,7 +112,8 @@ private:
 /// `setting(Kind&)` gives the float that the setter reads and writes.
 template <class Kind, class Setting>
 void AddSetting(NodeTable<Kind>& table, const char* name, const char* text, Setting setting) {
-    table.AddSetter(name, text, setting, [setting](Kind& subject, double value) { std::invoke(setting, subject) = float(value); });
+    table.AddSetter(name, text, setting,
+                    [setting](Kind& subject, double value) { std::invoke(setting, subject) = float(value); });
 }
 
 // clang-format off

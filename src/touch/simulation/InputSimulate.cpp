@@ -88,7 +88,8 @@ void BaseInputSimulate::Bind(const std::string& path, int axisCount, const Objec
 void BaseInputSimulate::OnDisabled() {
     if (!IsBound()) return;
     Registry& registry = Service<Registry>();
-    const Registry::Entry entry = std::ranges::find(registry.InputDevices, m_EventPtr, [](DeviceInfo& info) { return &info.event; });
+    const Registry::Entry entry =
+        std::ranges::find(registry.InputDevices, m_EventPtr, [](DeviceInfo& info) { return &info.event; });
     entry->RemoveControl(*this);
     const bool isAtRest = m_Control->IsDefault() && QueuedValue() == InputValue{};
     if (entry->firstControl && !isAtRest) SendDefaultValueToControl();

@@ -144,7 +144,8 @@ void ControlTypeAnalogStick::MoveSurfaceTo(Vector2 localPoint) {
 void ControlTypeAnalogStick::ConstrainSurface(Vector3& position) const {
     const SceneObject& control = m_Control->Owner();
     const auto corners = TouchableArea().worldCorners();
-    const Vector3 margin = m_SConstrain ? Scale(ToVector3(m_Surface->Size()), m_Surface->Owner().WorldScale()) / 2 : Vector3{};
+    const Vector3 margin =
+        m_SConstrain ? Scale(ToVector3(m_Surface->Size()), m_Surface->Owner().WorldScale()) / 2 : Vector3{};
     Vector3 world = control.TransformPoint(position);
     for (const int axis : {0, 1}) {
         const float low = corners[0][axis] + margin[axis], high = corners[2][axis] - margin[axis];

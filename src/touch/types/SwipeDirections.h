@@ -9,7 +9,8 @@ namespace touch {
 class SwipeDirection {
 public:
     SwipeDirection() = default;
-    SwipeDirection(std::string id, float angle, float arc, int fingers, std::shared_ptr<ControlPathButton> path = nullptr)
+    SwipeDirection(std::string id, float angle, float arc, int fingers,
+                   std::shared_ptr<ControlPathButton> path = nullptr)
         : m_InputSimulate(std::move(path)), m_Fingers(fingers), m_Id(std::move(id)), m_Angle(angle), m_Arc(arc) {}
 
     static void Describe(TypeBuilder<SwipeDirection>& type);

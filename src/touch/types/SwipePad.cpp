@@ -59,7 +59,8 @@ void ControlTypeSwipePad::RecordSamplePoint() {
     m_DeltaPoints.push_back(TouchableArea().fingersCentroid());
 
     const size_t count = m_DeltaPoints.size();
-    if (count < 3 || Dot(step, m_DeltaPoints[count - 2] - m_DeltaPoints[count - 3]) >= m_DirectionReversalThreshold) return;
+    if (count < 3 || Dot(step, m_DeltaPoints[count - 2] - m_DeltaPoints[count - 3]) >= m_DirectionReversalThreshold)
+        return;
     m_SwipeStartTime = Time::Real();
     m_StartPointIndex = count - 2;
 }
