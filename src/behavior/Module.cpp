@@ -21,8 +21,8 @@ void AddNodes(TypeRegistry& types) {
 }
 
 void RegisterTrees(TypeRegistry& types) {
-    AddTypes<BehaviorTree, InputPortBehaviorTreeDefault, OutputPortBehaviorTreeDefault, OutputPortBehaviorTreeComposite>(
-        types);
+    AddTypes<BehaviorTree, InputPortBehaviorTreeDefault, OutputPortBehaviorTreeDefault,
+             OutputPortBehaviorTreeComposite>(types);
     AddNodes<NodeBehaviorTreeEntry, NodeBehaviorTreeComposite, NodeBehaviorTreeDecorator, NodeBehaviorTreeTask,
              NodeBehaviorTreeSubgraph>(types);
     AddTypes<CompositeSelector, CompositeRandomSelector, CompositeSequence, CompositeRandomSequence, CompositeParallel>(

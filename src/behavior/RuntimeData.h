@@ -95,7 +95,8 @@ private:
 
     const NodeState* Find(NodeSlot node) const {
         for (const GraphState& graph : m_Graphs) {
-            if (graph.GraphId == node.GraphId) return node.Index < graph.Nodes.size() ? &graph.Nodes[node.Index] : nullptr;
+            if (graph.GraphId == node.GraphId)
+                return node.Index < graph.Nodes.size() ? &graph.Nodes[node.Index] : nullptr;
         }
         return nullptr;
     }

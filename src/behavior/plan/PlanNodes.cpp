@@ -45,7 +45,8 @@ void NodeActionPlanRoot::Cancel(Processor& processor, const Graph& graph) const 
     if (!planner) return;
 
     const auto& tasks = planner->CurrentPlan.Sequence;
-    const auto running = std::ranges::find(tasks, Status::Running, [&](auto* task) { return task->GetStatus(processor); });
+    const auto running =
+        std::ranges::find(tasks, Status::Running, [&](auto* task) { return task->GetStatus(processor); });
     if (running != tasks.end()) (*running)->Abort(processor, graph);
 }
 

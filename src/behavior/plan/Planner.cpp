@@ -12,7 +12,8 @@ public:
     PathSearch(std::span<const TNodeActionPlanTask* const> tasks, NameKey goal, const State& start, const Args& args)
         : m_Goal(goal), m_Args(args), m_Path(tasks.size() + 1) {
         m_Candidates.reserve(tasks.size());
-        for (const auto* task : tasks) m_Candidates.push_back({task, task->GetPreConditions(), task->GetPostConditions()});
+        for (const auto* task : tasks)
+            m_Candidates.push_back({task, task->GetPreConditions(), task->GetPostConditions()});
         m_Path.front().ResolveState = start;
     }
 

@@ -69,7 +69,8 @@ void AddGetter(TypeRegistry& types, std::string_view name, T (*convert)(const Va
 
 template <class T>
 void AddSetter(TypeRegistry& types, std::string_view name, T (*convert)(const Value&), std::string_view what) {
-    Label(types.AddRow<ParameterSetter<T>>(name, convert), Format("Sets the {0} value of a Processor's Parameter", what));
+    Label(types.AddRow<ParameterSetter<T>>(name, convert),
+          Format("Sets the {0} value of a Processor's Parameter", what));
 }
 
 }  // namespace
