@@ -79,15 +79,15 @@ TypeBuilder<Path> Titled(TypeBuilder<Path> type, std::string title) {
     return type.Category(title);
 }
 
+template <class Kind>
+void AddNone(TypeRegistry& types, const char* name) {
+    types.Add<ControlPathConstantNone<Kind>>(name).Title("None").Category("None");
+}
+
 template <class Kind, class Field>
-void AddNoneAndTouchDevice(TypeRegistry& types, const char* fieldName) {
-    using DevicePath = TouchDevicePath<Kind, Field>;
-    const std::string& family = TypeOf<Kind>().Name;
-    types.Add<ControlPathConstantNone<Kind>>(family + "ConstantNone").Title("None").Category("None");
-    types.Add<DevicePath>(family + "TouchDevice")
-        .Title("Dedidez Device")
-        .Category("Dedidez Device")
-        .Field(fieldName, &DevicePath::Control);
+void AddTouchDevice(TypeRegistry& types, const char* name, const char* fieldName) {
+    using Path = TouchDevicePath<Kind, Field>;
+    types.Add<Path>(name).Title("Dedidez Device").Category("Dedidez Device").Field(fieldName, &Path::Control);
 }
 
 template <class Kind>
@@ -106,7 +106,8 @@ void AddChosen(TypeRegistry& types, const char* name, const char* title, const c
 
 // clang-format off
 void RegisterControlPaths(TypeRegistry& types) {
-    AddNoneAndTouchDevice<ControlPathButton, FieldDeviceButton>(types, "m_Button");
+    AddNone<ControlPathButton>(types, "ControlPathButtonConstantNone");
+    AddTouchDevice<ControlPathButton, FieldDeviceButton>(types, "ControlPathButtonTouchDevice", "m_Button");
     AddChosen(types, "ControlPathButtonGamepadButton", "Gamepad Button", "<Gamepad>/", "m_Button", GamepadButton::South);
     AddChosen(types, "ControlPathButtonGamepadLeftStick", "Gamepad Left Stick", "<Gamepad>/leftStick/", "m_LeftStick", Stick::Up);
     AddChosen(types, "ControlPathButtonGamepadRightStick", "Gamepad Right Stick", "<Gamepad>/rightStick/", "m_RightStick", Stick::Up);
@@ -114,7 +115,8 @@ void RegisterControlPaths(TypeRegistry& types) {
     AddChosen(types, "ControlPathButtonMouseButton", "Mouse Button", "<Mouse>/", "m_Button", MouseButton::Left);
     AddChosen(types, "ControlPathButtonMouseScroll", "Mouse Scroll", "<Mouse>/scroll/", "m_Scroll", Scroll::Up);
 
-    AddNoneAndTouchDevice<ControlPathAxis, FieldDeviceFloat>(types, "m_Float");
+    AddNone<ControlPathAxis>(types, "ControlPathAxisConstantNone");
+    AddTouchDevice<ControlPathAxis, FieldDeviceFloat>(types, "ControlPathAxisTouchDevice", "m_Float");
     Titled(types.AddRow<DpadAxisPath>("ControlPathAxisGamepadDpadX", "<Gamepad>/dpad/x", 0.3f, 0.55f), "Gamepad D-pad X");
     Titled(types.AddRow<DpadAxisPath>("ControlPathAxisGamepadDpadY", "<Gamepad>/dpad/y", 0.15f, 0.1f), "Gamepad D-pad Y");
     const auto axis = AddFixed<ControlPathAxis>;
@@ -126,7 +128,8 @@ void RegisterControlPaths(TypeRegistry& types) {
     axis(types, "ControlPathAxisMouseDeltaY", "Mouse Delta Y", "<Mouse>/delta/y");
     axis(types, "ControlPathAxisMouseScrollY", "Mouse Scroll Y", "<Mouse>/scroll/y");
 
-    AddNoneAndTouchDevice<ControlPathVector2, FieldDeviceVector2>(types, "m_Vector");
+    AddNone<ControlPathVector2>(types, "ControlPathVector2ConstantNone");
+    AddTouchDevice<ControlPathVector2, FieldDeviceVector2>(types, "ControlPathVector2TouchDevice", "m_Vector");
     const auto vector = AddFixed<ControlPathVector2>;
     vector(types, "ControlPathVector2GamepadDPad", "Gamepad D-pad", "<Gamepad>/dpad");
     vector(types, "ControlPathVector2GamepadLeftStick", "Gamepad Left Stick", "<Gamepad>/leftStick");
