@@ -21,8 +21,6 @@ bool ConditionList::Check(const Args& args, CheckMode mode) const {
     return !deciding || !askedAny;
 }
 
-template struct Codec<ConditionList>;
-
 void ConditionAlwaysFalse::Describe(TypeBuilder<ConditionAlwaysFalse>& type) {
     type.Title("Always False").Category("Logic/Always False");
 }

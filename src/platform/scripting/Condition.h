@@ -36,8 +36,6 @@ public:
 
 using RunConditionsList = ConditionList;
 
-extern template struct Codec<ConditionList>;
-
 class ConditionAlwaysFalse final : public Condition {
 public:
     static void Describe(TypeBuilder<ConditionAlwaysFalse>& type);
