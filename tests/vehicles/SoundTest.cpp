@@ -108,7 +108,8 @@ TEST_F(SoundTest, TyresRollSkidAndFallSilentOnAGroundThatIsLeft) {
 TEST_F(SoundTest, ImpactsAreChosenByLayerAndStrengthAndHeardOnlyOnScreen) {
     SpawnCar(R"("CollisionEvents": [
         {"AudioClip": "sounds/vehicle/starter", "CollisionMask": [5], "MaxMagnitudeCollision": "Infinity"},
-        {"AudioClip": "sounds/vehicle/shards", "CollisionMask": [0], "MinMagnitudeCollision": 20, "MaxMagnitudeCollision": 80}])");
+        {"AudioClip": "sounds/vehicle/shards", "CollisionMask": [0],
+         "MinMagnitudeCollision": 20, "MaxMagnitudeCollision": 80}])");
     Car->OnContactBegin(FloorContact(10));
     EXPECT_THAT(Heard("crash"), IsEmpty());
 

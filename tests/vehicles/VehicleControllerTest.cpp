@@ -14,8 +14,10 @@ protected:
         return Spawn(R"({"name": "Crate", "position": [5, 50, 0], "rotation": )" + rotation + R"(, "components": [
             {"type": "Rigidbody", "UseGravity": false, "Mass": 100}, {"type": "VehicleController", "COM": "./Small"}],
           "children": [
-            {"name": "Small", "position": [0, 1, 0], "components": [{"type": "MeshRenderer", "Mesh": {"Primitive": "Box"}}]},
-            {"name": "Large", "components": [{"type": "MeshRenderer", "Mesh": {"Primitive": "Box", "Size": [2, 1, 4]}}]}]})")
+            {"name": "Small", "position": [0, 1, 0],
+             "components": [{"type": "MeshRenderer", "Mesh": {"Primitive": "Box"}}]},
+            {"name": "Large",
+             "components": [{"type": "MeshRenderer", "Mesh": {"Primitive": "Box", "Size": [2, 1, 4]}}]}]})")
             ->GetComponent<VehicleController>();
     }
 };
@@ -95,7 +97,8 @@ TEST_F(VehicleControllerTest, WhatIsMissingIsReportedOnceAndByName) {
          "[X] vehicle without a COM"},
         {R"("components": [{"type": "Rigidbody"}, {"type": "CarController", "COM": "."}])",
          "[X] vehicle without a MeshRenderer"},
-        {R"("template": "templates/sedan", "children": [{"name": "WheelFL", "components": [{"type": "Wheel", "WheelView": null}]}])",
+        {R"("template": "templates/sedan",
+            "children": [{"name": "WheelFL", "components": [{"type": "Wheel", "WheelView": null}]}])",
          "[WheelFL] wheel without a WheelView"},
         {R"("template": "templates/sedan", "components": [{"type": "CarController", "Wheels": ["./Spare"]}],
             "children": [{"name": "Spare", "components": [{"type": "Wheel"}]}])",
@@ -103,7 +106,8 @@ TEST_F(VehicleControllerTest, WhatIsMissingIsReportedOnceAndByName) {
         {R"("template": "templates/vehicle/wheel")", "[Wheel] Parents without CarController"},
         {R"("components": [{"type": "AerodynamicForce"}])", "VehicleController not found"},
         {R"("components": [{"type": "SetCOMRB"}])", "[X.SetCOMRB] Without Rigidbody"},
-        {R"("template": "templates/trailer", "components": [{"type": "TrailerController", "TrailerSupportObject": null}])",
+        {R"("template": "templates/trailer",
+            "components": [{"type": "TrailerController", "TrailerSupportObject": null}])",
          "[X] trailer without TrailerSupportObject"},
     };
     for (const auto& [description, message] : cases) {

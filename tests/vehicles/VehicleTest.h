@@ -18,7 +18,8 @@ class VehicleTest : public support::EngineTest {
 protected:
     VehicleTest() {
         Floor = Spawn(R"({"name": "Floor", "position": [0, -1, 0], "components": [
-            {"type": "BoxCollider", "Size": [6000, 2, 6000]}, {"type": "ObjectGroundEntity", "GroundType": "Asphalt"}]})");
+            {"type": "BoxCollider", "Size": [6000, 2, 6000]},
+            {"type": "ObjectGroundEntity", "GroundType": "Asphalt"}]})");
     }
 
     /// `fields` override those of its `CarController`, and `extra` those of its object; both are the inside of a
