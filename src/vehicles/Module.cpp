@@ -3,6 +3,7 @@
 #include "platform/core/TypeRegistry.h"
 #include "vehicles/VehicleAttachments.h"
 #include "vehicles/Wheel.h"
+#include "vehicles/camera/CameraController.h"
 #include "vehicles/car/CarController.h"
 #include "vehicles/car/TrailerController.h"
 #include "vehicles/ground/GroundDetection.h"
@@ -25,6 +26,7 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<VehicleSFX, CarSFX>();
     types.Add<GlassDO, LightObject, CarLighting>();
     types.Add<InitializePlayer, PlayerController, GameController, CarControllerInput>();
+    types.Add<CameraController>();
 }
 
 }  // namespace vehicles

@@ -71,6 +71,17 @@ int VehicleController::VehicleDirection() const {
     return Abs(m_VelocityAngle) < 90 ? 1 : -1;
 }
 
+std::optional<Vector3> VehicleController::GroundNormal() const {
+    Vector3 sum;
+    float count = 0;
+    for (const Ref<Wheel>& wheel : Wheels) {
+        if (!wheel->IsGrounded()) continue;
+        sum += wheel->GetHit().Normal;
+        ++count;
+    }
+    return count > 0 ? std::optional(sum / count) : std::nullopt;
+}
+
 bool VehicleController::VehicleIsVisible() {
     if (Time::Now() - m_LastVisibilityCheck > kVisibilityInterval) {
         m_LastVisibilityCheck = Time::Now();

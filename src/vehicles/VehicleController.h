@@ -56,6 +56,8 @@ public:
     /// 1 forward, -1 backward, 0 below 1 m/s.
     int VehicleDirection() const;
     bool VehicleIsGrounded() const { return m_IsGrounded; }
+    /// The mean normal under the wheels that touch the ground; none in the air.
+    std::optional<Vector3> GroundNormal() const;
     /// Whether a camera sees it, as of at most half a second ago.
     bool VehicleIsVisible();
 
