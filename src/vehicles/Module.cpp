@@ -4,6 +4,15 @@
 #include "vehicles/VehicleAttachments.h"
 #include "vehicles/Wheel.h"
 #include "vehicles/camera/CameraController.h"
+#include "vehicles/ai/DriftAIControl.h"
+#include "vehicles/ai/PursuitAIControl.h"
+#include "vehicles/ai/RaceAIControl.h"
+#include "vehicles/ui/CarStateUI.h"
+#include "vehicles/ui/ControlSets.h"
+#include "vehicles/ui/DashboardInsideCar.h"
+#include "vehicles/ui/MobileUI.h"
+#include "vehicles/ui/SmallDisplays.h"
+#include "vehicles/ui/TouchWidgets.h"
 #include "vehicles/car/CarController.h"
 #include "vehicles/car/TrailerController.h"
 #include "vehicles/ground/GroundDetection.h"
@@ -27,6 +36,11 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<GlassDO, LightObject, CarLighting>();
     types.Add<InitializePlayer, PlayerController, GameController, CarControllerInput>();
     types.Add<CameraController>();
+    types.Add<CarStateUI, DashboardInsideCar, DisappearingText, MobileButtonsPanel, TargetFrameSwitch, FPSCounter>();
+    types.Add<MobileUI, AccelerometerControls, ButtonControls, SteerWheelControls>();
+    types.Add<ButtonCustom, SteerWheelUI, MobileStickUI>();
+    types.Add<BaseAIConfigAsset, RaceAIConfigAsset, DriftAIConfigAsset, PursuitAIConfigAsset>();
+    types.Add<AIPath, AITrigger, PositioningAIControl, RaceAIControl, DriftAIControl, PursuitAIControl>();
 }
 
 }  // namespace vehicles
