@@ -5,9 +5,9 @@
 namespace vehicles {
 namespace {
 
-constexpr float kMaxEntrySlide = 15;       // degrees to the right, from which it no longer provokes a slide
-constexpr float kHandBrakePedal = -0.1f;   // a wish to brake harder than this pulls the hand brake in a bend
-constexpr float kRayClearance = 0.5f;      // m from the nose
+constexpr float kMaxEntrySlide = 15;      // degrees to the right, from which it no longer provokes a slide
+constexpr float kHandBrakePedal = -0.1f;  // a wish to brake harder than this pulls the hand brake in a bend
+constexpr float kRayClearance = 0.5f;     // m from the nose
 
 }  // namespace
 

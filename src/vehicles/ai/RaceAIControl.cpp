@@ -25,7 +25,8 @@ void RaceAIControl::PlaceRays() {
     const float end = bounds.Extents.z;
     const float corner = bounds.Extents.x + m_Race.OffsetForMainHitPoints;
     const float side = bounds.Extents.x + m_Race.OffsetForAdditionalHitPoints;
-    m_MainHitPoints = {{{-corner, height, end}, {corner, height, end}, {bounds.Center.x, height, end + kCenterRayLead}}};
+    m_MainHitPoints = {
+        {{-corner, height, end}, {corner, height, end}, {bounds.Center.x, height, end + kCenterRayLead}}};
     m_AdditionalHitPoints = {{{-side, height, -end}, {side, height, -end}}};
 }
 

@@ -201,7 +201,8 @@ ResumableRoutine CarStateUI::FadeColor(Color target) {
 }
 
 void CarStateUI::Tint(Color color) {
-    for (const Ref<Graphic>& graphic : std::initializer_list<Ref<Graphic>>{CurrentGearText, GearCircleImage, ArrowImage}) {
+    for (const Ref<Graphic>& graphic :
+         std::initializer_list<Ref<Graphic>>{CurrentGearText, GearCircleImage, ArrowImage}) {
         if (graphic) graphic->Color = color;
     }
 }
