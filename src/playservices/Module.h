@@ -6,6 +6,9 @@ namespace playservices {
 
 using namespace platform;
 
+/// Qualifies the names of the registered types.
+inline constexpr const char* kNamespace = "Pellion.PlayNova.Runtime";
+
 void RegisterTypes(TypeRegistry& types);
 
 }  // namespace playservices

@@ -30,7 +30,7 @@ enum class DataSource { ReadCacheOrNetwork, ReadNetworkOnly };
 enum class ConflictResolutionStrategy { UseLongestPlaytime, UseMostRecentlySaved };
 
 /// What is known about one snapshot.
-struct SavedGameMetadata {
+struct ISavedGameMetadata {
     std::string Filename;
     std::string Description;
 };
@@ -38,20 +38,22 @@ struct SavedGameMetadata {
 /// What a commit changes besides the bytes.
 struct SavedGameMetadataUpdate {
     std::optional<std::string> UpdatedDescription;
+
+    SavedGameMetadataUpdate WithUpdatedDescription(std::string text) const { return {std::move(text)}; }
 };
 
 /// The player's snapshots: named runs of bytes in the cloud. The metadata of a failed answer is empty.
 class ISavedGameClient {
 public:
-    using MetadataCallback = std::function<void(SavedGameRequestStatus, const SavedGameMetadata&)>;
+    using MetadataCallback = std::function<void(SavedGameRequestStatus, const ISavedGameMetadata&)>;
     using BytesCallback = std::function<void(SavedGameRequestStatus, const std::string& bytes)>;
-    using SelectCallback = std::function<void(SelectUIStatus, const SavedGameMetadata&)>;
+    using SelectCallback = std::function<void(SelectUIStatus, const ISavedGameMetadata&)>;
 
     /// A snapshot that does not exist yet opens with zero bytes.
     virtual void OpenWithAutomaticConflictResolution(const std::string& filename, DataSource source,
                                                      ConflictResolutionStrategy strategy, MetadataCallback done) = 0;
-    virtual void ReadBinaryData(const SavedGameMetadata& snapshot, BytesCallback done) = 0;
-    virtual void CommitUpdate(const SavedGameMetadata& snapshot, const SavedGameMetadataUpdate& update,
+    virtual void ReadBinaryData(const ISavedGameMetadata& snapshot, BytesCallback done) = 0;
+    virtual void CommitUpdate(const ISavedGameMetadata& snapshot, const SavedGameMetadataUpdate& update,
                               const std::string& bytes, MetadataCallback done) = 0;
     virtual void ShowSelectSavedGameUI(const std::string& title, std::uint32_t maxNumToDisplay, bool allowCreateNew,
                                        bool allowDelete, SelectCallback done) = 0;

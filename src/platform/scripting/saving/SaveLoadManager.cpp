@@ -27,7 +27,7 @@ Task<> SaveLoadManager::Subscribe(Ref<Savable> savable, int priority) {
     for (Subscription& subscription : manager->m_Subscriptions) {
         if (subscription.Subscriber != savable) continue;
         subscription.Priority = priority;
-        return {};
+        return savable->IsShared() ? Restore(savable) : Task<>();
     }
     manager->m_Subscriptions.push_back({savable, priority});
     return savable->IsShared() || manager->m_HasSavedGame ? Restore(savable) : Task<>();

@@ -14,8 +14,8 @@ public:
         int Priority = 0;  // higher ones are restored first
     };
 
-    /// Finishes when the savable has been restored, if there is anything to restore yet. Subscribing again only changes
-    /// the priority. A savable that is destroyed drops out.
+    /// Finishes when the savable has been restored, if there is anything to restore yet. Subscribing again changes the
+    /// priority, and restores only shared data anew. A savable that is destroyed drops out.
     static Task<> Subscribe(Ref<Savable> savable, int priority = 0);
     static void Unsubscribe(Ref<Savable> savable);
     /// The living subscribers, in the order in which they are restored.
