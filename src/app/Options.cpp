@@ -35,6 +35,7 @@ std::optional<ExitStatus> ParseOptions(int argc, char** argv, Options& options) 
     parser.add_flag("--mobile", options.Mobile, "Act as a phone: the mouse is a finger");
     parser.add_option("--seed", options.Seed, "The random seed")->capture_default_str();
     parser.add_option("--data-dir", options.DataFolder, "Where saves and preferences go")->capture_default_str();
+    parser.add_option("--content-dir", options.ContentFolder, "Another folder of scenes, templates and settings");
 
     try {
         parser.parse(argc, argv);

@@ -59,7 +59,8 @@ Task<> Manager::InitializeSaveLoad() {
                                       SaveLoadManager::Subscribe(GlobalListVariablesManager::Instance(), 0),
                                       SaveLoadManager::Subscribe(GlobalNameVariablesManager::Instance(), 0)};
     // Before any wait, so that a slow or failing load leaves nobody out of the next save.
-    for (const auto& [savable, priority] : inherited) subscriptions.push_back(SaveLoadManager::Subscribe(savable, priority));
+    for (const auto& [savable, priority] : inherited)
+        subscriptions.push_back(SaveLoadManager::Subscribe(savable, priority));
     const Task<> all = WhenAll(std::move(subscriptions));
     co_await all;
 }

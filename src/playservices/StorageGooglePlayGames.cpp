@@ -29,7 +29,9 @@ bool Succeeded(Status status) {
     switch (status) {
         case Status::Success: return true;
         case Status::TimeoutError: Log::Error("The request failed due to a timeout."); break;
-        case Status::InternalError: Log::Error("An unexpected internal error. Check the log for error messages."); break;
+        case Status::InternalError:
+            Log::Error("An unexpected internal error. Check the log for error messages.");
+            break;
         case Status::AuthenticationError:
             Log::Error(
                 "A error related to authentication. This is probably due to the user being signed out before the "
@@ -169,7 +171,8 @@ void StorageGooglePlayGames::OnRead(Exchange exchange, Status status, const std:
         if (!Succeeded(status)) return;
         Cloud& cloud = Service<Cloud>();
         const bool isNewPlayer = bytes.empty();
-        if (!isNewPlayer) cloud.Cache().Merge(Block::FromText(exchange.Storage->Encryption().Decrypt(bytes)), exchange.Known);
+        if (!isNewPlayer)
+            cloud.Cache().Merge(Block::FromText(exchange.Storage->Encryption().Decrypt(bytes)), exchange.Known);
         cloud.m_IsLoaded = true;
     });
     exchange.m_CompletionResolver.Complete();

@@ -54,7 +54,7 @@ std::string ProfilePath() {
 }
 
 bool IsValidFilename(std::string_view name) {
-    const auto isAllowed = [](unsigned char c) { return std::isalnum(c) || std::string_view("-._~").find(c) != name.npos; };
+    const auto isAllowed = [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '.' || c == '_'; };
     return !name.empty() && name.size() <= 100 && std::ranges::all_of(name, isAllowed);
 }
 
@@ -84,8 +84,9 @@ std::string LocalPlayGames::SnapshotPath(const std::string& filename) {
 LocalPlayGames::Profile& LocalPlayGames::Data() {
     if (m_Profile) return *m_Profile;
     Profile stored;
-    const bool wasRead = LoadPlayerFile(
-        ProfilePath(), [&](const std::string& bytes) { FromJson(stored, Json::Parse(bytes, ProfilePath()), ProfilePath()); });
+    const bool wasRead = LoadPlayerFile(ProfilePath(), [&](const std::string& bytes) {
+        FromJson(stored, Json::Parse(bytes, ProfilePath()), ProfilePath());
+    });
     return m_Profile.emplace(wasRead ? std::move(stored) : Profile());
 }
 
@@ -189,7 +190,8 @@ void LocalPlayGames::ReportScore(std::int64_t score, const std::string& leaderbo
         const Score* best = profile.Scores.Find(leaderboardId);
         if (!best || score > best->Best) profile.Scores[leaderboardId] = {score, metadata};
     };
-    Report(Request::Score, !leaderboardId.empty() && score >= -kLargest && score <= kLargest, keepBest, std::move(done));
+    Report(Request::Score, !leaderboardId.empty() && score >= -kLargest && score <= kLargest, keepBest,
+           std::move(done));
 }
 
 void LocalPlayGames::IncrementEvent(const std::string& eventId, std::uint32_t steps) {

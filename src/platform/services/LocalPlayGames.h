@@ -74,8 +74,8 @@ public:
     void OpenWithAutomaticConflictResolution(const std::string& filename, DataSource source,
                                              ConflictResolutionStrategy strategy, MetadataCallback done) override;
     void ReadBinaryData(const ISavedGameMetadata& snapshot, BytesCallback done) override;
-    void CommitUpdate(const ISavedGameMetadata& snapshot, const SavedGameMetadataUpdate& update, const std::string& bytes,
-                      MetadataCallback done) override;
+    void CommitUpdate(const ISavedGameMetadata& snapshot, const SavedGameMetadataUpdate& update,
+                      const std::string& bytes, MetadataCallback done) override;
     void ShowSelectSavedGameUI(const std::string& title, std::uint32_t maxNumToDisplay, bool allowCreateNew,
                                bool allowDelete, SelectCallback done) override;
 

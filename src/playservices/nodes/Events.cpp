@@ -60,7 +60,8 @@ template <class Answer>
 void AddAnswerEvent(TypeRegistry& types, const AnswerRow<Answer>& row, const char* field, Answer awaited,
                     std::string_view description) {
     std::vector<ParameterNote> parameters;
-    if (row.Parameter) parameters.push_back({row.Parameter, "Executed only if the returned status matches this property."});
+    if (row.Parameter)
+        parameters.push_back({row.Parameter, "Executed only if the returned status matches this property."});
     Present(types.AddRow<EventOnAnswer<Answer>>(row.Name, row.Source, awaited), row.Folder,
             Format("On Play Games {0}", row.Request), description, parameters)
         .Field(field, &EventOnAnswer<Answer>::m_Awaited);
@@ -69,7 +70,8 @@ void AddAnswerEvent(TypeRegistry& types, const AnswerRow<Answer>& row, const cha
 constexpr const char* kAchievements = CategoryPath::ACHIEVEMENTS;
 
 constexpr AnswerRow<bool> kSuccessEvents[] = {
-    {"EventOnIncrementAchievement", kAchievements, "Increment Achievement", &Manager::EventIncrementAchievement, "Is Success"},
+    {"EventOnIncrementAchievement", kAchievements, "Increment Achievement", &Manager::EventIncrementAchievement,
+     "Is Success"},
     {"EventOnReportProgress", kAchievements, "Report Progress", &Manager::EventReportProgress, "Is Success"},
     {"EventOnRevealAchievement", kAchievements, "Reveal Achievement", &Manager::EventRevealAchievement, "Is Success"},
     {"EventOnUnlockAchievement", kAchievements, "Unlock Achievement", &Manager::EventUnlockAchievement, "Is Success"},
@@ -84,21 +86,25 @@ void RegisterAnswerEvents(TypeRegistry& types) {
                        Format("Executed when {0} status matches the property success or failed.", row.Request));
     }
     AddAnswerEvent(types,
-                   {"EventOnShowAchievementUI", kAchievements, "Show Achievement UI", &Manager::EventShowAchievementUI, "UI Status"},
+                   {"EventOnShowAchievementUI", kAchievements, "Show Achievement UI", &Manager::EventShowAchievementUI,
+                    "UI Status"},
                    "m_UIStatus", UIStatus::Valid,
                    "Executed when Achievement UI is opened and matches the UI Status property.");
     AddAnswerEvent(types,
-                   {"EventOnOpenLeaderBoardUI", CategoryPath::LEADERBOARD, "Open Leader Board UI", &Manager::EventOpenLeaderBoardUI, nullptr},
+                   {"EventOnOpenLeaderBoardUI", CategoryPath::LEADERBOARD, "Open Leader Board UI",
+                    &Manager::EventOpenLeaderBoardUI, nullptr},
                    "m_UIStatus", UIStatus::Valid,
                    "Executed when Leader Board UI is opened and matches the UI Status property.");
     AddAnswerEvent(types,
-                   {"EventOpenSaveLoadUI", CategoryPath::SAVEDGAMES, "Open Save Load UI", &Manager::EventOpenSaveLoadUI, "Select UI Status"},
+                   {"EventOpenSaveLoadUI", CategoryPath::SAVEDGAMES, "Open Save Load UI", &Manager::EventOpenSaveLoadUI,
+                    "Select UI Status"},
                    "m_SelectUIStatus", SelectUIStatus::UserClosedUI,
                    "Executed when Save Load UI is opened and matches the Select UI Status property.");
-    AddAnswerEvent(types,
-                   {"EventOnAuthenticate", CategoryPath::PLAYGAMES, "Authenticate", &Manager::EventAuthenticate, "Sign In Status"},
-                   "m_SignInStatus", SignInStatus::Success,
-                   "Executed when user is authenticated and matches the Sign In Status property.");
+    AddAnswerEvent(
+        types,
+        {"EventOnAuthenticate", CategoryPath::PLAYGAMES, "Authenticate", &Manager::EventAuthenticate, "Sign In Status"},
+        "m_SignInStatus", SignInStatus::Success,
+        "Executed when user is authenticated and matches the Sign In Status property.");
 
     Present(types.Add<EventOnRequestServerSideAccess>("EventOnRequestServerSideAccess"), CategoryPath::PLAYGAMES,
             "On Play Games Request Server Side Access",

@@ -66,11 +66,15 @@ public:
 };
 
 class InstructionRevealAchievement final : public AchievementRequest {
-    void Send(Manager& manager, const Args& args) const override { manager.RevealAchievement(m_AchievementID.Get(args)); }
+    void Send(Manager& manager, const Args& args) const override {
+        manager.RevealAchievement(m_AchievementID.Get(args));
+    }
 };
 
 class InstructionUnlockAchievement final : public AchievementRequest {
-    void Send(Manager& manager, const Args& args) const override { manager.UnlockAchievement(m_AchievementID.Get(args)); }
+    void Send(Manager& manager, const Args& args) const override {
+        manager.UnlockAchievement(m_AchievementID.Get(args));
+    }
 };
 
 class InstructionShowAchievementsUI final : public Request {
@@ -83,7 +87,8 @@ public:
     IntegerGetterField m_Steps;
 
     static void Describe(TypeBuilder<InstructionIncrementEvent>& type) {
-        type.Field("m_EventID", &InstructionIncrementEvent::m_EventID).Field("m_Steps", &InstructionIncrementEvent::m_Steps);
+        type.Field("m_EventID", &InstructionIncrementEvent::m_EventID)
+            .Field("m_Steps", &InstructionIncrementEvent::m_Steps);
     }
     std::string Title() const override { return Format("Play Games Increment Event By {0}", m_Steps); }
     void Send(Manager& manager, const Args& args) const override {
@@ -215,13 +220,14 @@ void RegisterSignIn(TypeRegistry& types) {
     Present(Add<InstructionActivatePlayGames>(types), kFolder, "Play Games Activate",
             "Activates the Play Games platform as the implementation of Social.Active. After calling this method, you "
             "can call methods on Social.Active. For example, Social.Active.Authenticate()");
-    Present(Add<InstructionAuthenticatePlayGames>(types), kFolder, "Play Games Authenticate",
-            "Returns the result of the automatic sign-in attempt. Play Games SDK automatically prompts users to sign in "
-            "when the game is started. This API is useful for understanding if your game has access to Play Games "
-            "Services and should be used when your game is started in order to conditionally enable or disable your "
-            "Play Games Services.",
-            {forceRefresh,
-             {"Manual Authenticate", "Manually requests that your game performs sign in with Play Games Services."}});
+    Present(
+        Add<InstructionAuthenticatePlayGames>(types), kFolder, "Play Games Authenticate",
+        "Returns the result of the automatic sign-in attempt. Play Games SDK automatically prompts users to sign in "
+        "when the game is started. This API is useful for understanding if your game has access to Play Games "
+        "Services and should be used when your game is started in order to conditionally enable or disable your "
+        "Play Games Services.",
+        {forceRefresh,
+         {"Manual Authenticate", "Manually requests that your game performs sign in with Play Games Services."}});
     Present(Add<InstructionRequestServerSideAccess>(types), kFolder, "Play Games Request Server Side Access",
             "Requests server-side access to Player Games Services for the currently signed in player.", {forceRefresh});
 }
@@ -251,21 +257,24 @@ void RegisterTextWriters(TypeRegistry& types) {
 
 void RegisterAchievements(TypeRegistry& types) {
     constexpr const char* kFolder = CategoryPath::ACHIEVEMENTS;
-    const ParameterNote id{"Achievement ID",
-                           "The ID of the achievement to unlock, reveal or increment. This can be a raw Google Play "
-                           "Games achievement ID (alphanumeric string), or an alias that was previously configured by a "
-                           "call to AddIdMapping()."};
+    const ParameterNote id{
+        "Achievement ID",
+        "The ID of the achievement to unlock, reveal or increment. This can be a raw Google Play "
+        "Games achievement ID (alphanumeric string), or an alias that was previously configured by a "
+        "call to AddIdMapping()."};
 
     Present(Add<InstructionIncrementAchievement>(types), kFolder, "Play Games Increment Achievement",
             "Increment an achievement.");
-    Present(Add<InstructionReportProgress>(types), kFolder, "Play Games Report Progress",
-            "Reports the progress of an achievement (reveal and unlock). This method attempts to implement the expected "
-            "behavior of ISocialPlatform.ReportProgress as closely as possible.",
-            {id,
-             {"Progress",
-              "To unlock an achievement, set a value of 100.0f.To reveal an achievement that was previously hidden "
-              "without unlocking it, set a value of 0.0f."}});
-    Present(Add<InstructionRevealAchievement>(types), kFolder, "Play Games Reveal Achievement", "Reveals an achievement.", {id});
+    Present(
+        Add<InstructionReportProgress>(types), kFolder, "Play Games Report Progress",
+        "Reports the progress of an achievement (reveal and unlock). This method attempts to implement the expected "
+        "behavior of ISocialPlatform.ReportProgress as closely as possible.",
+        {id,
+         {"Progress",
+          "To unlock an achievement, set a value of 100.0f.To reveal an achievement that was previously hidden "
+          "without unlocking it, set a value of 0.0f."}});
+    Present(Add<InstructionRevealAchievement>(types), kFolder, "Play Games Reveal Achievement",
+            "Reveals an achievement.", {id});
     Present(Add<InstructionUnlockAchievement>(types), kFolder, "Play Games Unlock Achievement",
             "Reveal and unlock an achievement.", {id});
     Present(Add<InstructionShowAchievementsUI>(types), kFolder, "Play Games Show Achievements UI",

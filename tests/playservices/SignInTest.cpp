@@ -1,0 +1,87 @@
+#include "PlayServicesTest.h"
+#include "platform/scripting/saving/SaveLoadManager.h"
+#include "platform/scripting/variables/Variables.h"
+
+namespace playservices {
+namespace {
+
+class SignInTest : public PlayServicesTest {
+protected:
+    SignInTest() {
+        Manager().EventAuthenticate.Subscribe([this](SignInStatus status) { m_Heard.push_back(status); });
+    }
+
+    Ref<LocalNameVariables> AddPurse() {
+        return Spawn(
+                   R"({"components": [{"type": "LocalNameVariables", "m_SaveUniqueID": "purse", "m_Variables": {"coins": 7}}]})")
+            ->GetComponent<LocalNameVariables>();
+    }
+    static int PriorityOf(Ref<Savable> savable) {
+        for (const auto& [subscriber, priority] : SaveLoadManager::Instance()->Subscriptions()) {
+            if (subscriber == savable) return priority;
+        }
+        return -1;
+    }
+
+    std::vector<SignInStatus> m_Heard;
+};
+
+TEST_F(SignInTest, TheSaveSystemMovesToTheCloudWithAllItsSavablesBeforeTheEventIsRaised) {
+    const auto purse = AddPurse();
+    SaveLoadManager::Subscribe(purse, 3);
+    const auto before = SaveLoadManager::Instance();
+    Games().Script(Request::Read, Status::Success, 1);
+    Manager().Authenticate(false, false);
+    RunSeconds(0.9);
+    EXPECT_THAT(m_Heard, testing::IsEmpty());
+    RunSeconds(0.5);
+    EXPECT_THAT(m_Heard, testing::ElementsAre(SignInStatus::Success));
+    EXPECT_FALSE(before);
+    EXPECT_EQ(PriorityOf(purse), 3);
+    EXPECT_EQ(SaveLoadManager::Instance()->Subscriptions().size(), 4u);
+    EXPECT_NE(Manager().Token(), "");
+
+    EXPECT_EQ(Finish(SaveLoadManager::Instance()->Save()), "");
+    EXPECT_THAT(Snapshot(), testing::HasSubstr("coins"));
+    EXPECT_THAT(Snapshot(), testing::Not(testing::HasSubstr(Manager().Token())));
+    EXPECT_FALSE(TakeLog(Manager().Token()));
+}
+
+TEST_F(SignInTest, AFailedSetUpIsLoggedAndWithholdsTheEventButLosesNoSavable) {
+    const auto purse = AddPurse();
+    Games().Script(Request::Open, Status::Success, kInfinity);
+    Manager().Authenticate(true, false);
+    RunSeconds(6);
+    EXPECT_THAT(m_Heard, testing::IsEmpty());
+    EXPECT_TRUE(TakeLog("Resolver Operation timed out"));
+    EXPECT_EQ(PriorityOf(purse), 0);
+}
+
+TEST_F(SignInTest, OverlappingSignInsLoseNoSavable) {
+    for (const int framesApart : {0, 1, 2}) {
+        const auto purse = AddPurse();
+        Manager().Authenticate(false, false);
+        RunFrames(framesApart);
+        Manager().Authenticate(false, false);
+        RunSeconds(1);
+        EXPECT_EQ(PriorityOf(purse), 0) << framesApart;
+    }
+    EXPECT_EQ(m_Heard.size(), 6u);
+}
+
+TEST_F(SignInTest, ARefusalOrAnotherStorageLeavesTheSaveManagerAlone) {
+    const auto before = SaveLoadManager::Instance();
+    Games().Script(Request::SignIn, SignInStatus::Canceled);
+    Manager().Authenticate(false, false);
+    RunFrames(5);
+    EXPECT_EQ(Manager().Token(), "");
+
+    CoreGeneralRepository::Get()->m_Save.m_Storage = nullptr;
+    Manager().Authenticate(false, false);
+    RunFrames();
+    EXPECT_THAT(m_Heard, testing::ElementsAre(SignInStatus::Canceled, SignInStatus::Success));
+    EXPECT_EQ(SaveLoadManager::Instance(), before);
+}
+
+}  // namespace
+}  // namespace playservices
