@@ -11,6 +11,11 @@ bool RunsBefore(const SceneComponent* a, const SceneComponent* b) {
 
 }  // namespace
 
+void ComponentLoop::SetTakesFrames(SceneComponent& component, bool takesFrames) {
+    component.m_Steps &= ~SceneComponent::kFrame;
+    if (takesFrames) component.m_Steps |= SceneComponent::kFrame;
+}
+
 void ComponentLoop::FollowActivity(std::vector<SceneComponent*>& components) {
     Sort(components);
     for (SceneComponent* component : components) component->FollowActivity();

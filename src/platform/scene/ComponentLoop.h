@@ -10,6 +10,10 @@ namespace platform {
 /// Calls the components' start hooks and steps, by execution order and then by creation.
 class ComponentLoop {
 public:
+    /// For a component that only finds out later whether it needs its frame hook. Turning the hook back on takes effect
+    /// when the component is next enabled.
+    static void SetTakesFrames(SceneComponent& component, bool takesFrames);
+
     /// Runs the hooks of components whose objects have just been activated or deactivated.
     static void FollowActivity(std::vector<SceneComponent*>& components);
     static void Sort(std::vector<SceneComponent*>& components);

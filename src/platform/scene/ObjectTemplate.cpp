@@ -1,6 +1,7 @@
 #include "platform/scene/ObjectTemplate.h"
 
 #include "platform/scene/HierarchyBuilder.h"
+#include "platform/scene/NeverCopied.h"
 #include "platform/scene/Scene.h"
 
 namespace platform {
@@ -35,6 +36,7 @@ private:
         m_Copier.Pair(original, *copy);
 
         original.ForEachComponent<SceneComponent>([&](const SceneComponent& component) {
+            if (component.GetType().Notes.Find<NeverCopied>()) return;
             SceneComponent& twin =
                 *copy->Attach(std::static_pointer_cast<SceneComponent>(component.GetType().Create()));
             m_Copier.Pair(component, twin);

@@ -1,8 +1,13 @@
 #include "platform/scripting/Event.h"
 
+#include "platform/scene/ComponentLoop.h"
 #include "platform/scripting/Trigger.h"
 
 namespace platform {
+
+void Event::OnFrame() {
+    ComponentLoop::SetTakesFrames(*m_Trigger, false);
+}
 
 SceneObject& Event::Self() const {
     return m_Trigger->Owner();

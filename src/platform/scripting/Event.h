@@ -20,7 +20,8 @@ protected:
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnStart() {}
-    virtual void OnFrame() {}
+    /// The default takes the trigger off the frame list, so an override must not call it.
+    virtual void OnFrame();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     /// These reach a disabled trigger too: ask `IsActive`.

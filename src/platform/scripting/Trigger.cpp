@@ -1,6 +1,7 @@
 #include "platform/scripting/Trigger.h"
 
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/ComponentLoop.h"
 
 namespace platform {
 
@@ -35,6 +36,7 @@ void Trigger::Tell(void (Event::*hook)(Arguments&...), Arguments&... arguments) 
 }
 
 void Trigger::OnCreate() {
+    ComponentLoop::SetTakesFrames(*this, true);
     Tell(&Event::OnCreate);
 }
 
