@@ -1,9 +1,6 @@
 #include "statemachine/nodes/VariableProperties.h"
 
-#include "platform/animation/AnimationClip.h"
-#include "platform/audio/AudioClip.h"
-#include "platform/render/Material.h"
-#include "platform/ui/Sprite.h"
+#include "platform/scripting/AssetGetters.h"
 #include "statemachine/nodes/Registration.h"
 #include "statemachine/variables/ValueLocalList.h"
 
@@ -42,11 +39,6 @@ struct EulerKind : VectorKind {
 struct TextFormKind : TextKind {
     static std::string Read(const Value& value) { return value.Text(); }
 };
-
-template <class... Kinds>
-void RegisterValueKinds() {
-    (ValueKind::Register<typename Kinds::Type>(Kinds::TypeID), ...);
-}
 
 PropertyTexts Returns(const std::string& words, std::string_view title = "{0} Variable") {
     return {"Returns the " + words + " value of a {0} Variable", title};
@@ -96,7 +88,6 @@ void AddSetters(PropertyTable& table) {
 }  // namespace
 
 void RegisterVariableProperties(TypeRegistry& types) {
-    RegisterValueKinds<AnimationKind, AudioKind, MaterialKind, SpriteKind, TextureKind>();
     ValueLocalList::Kind();
     types.Add<GetNodeStateMachine, PropertyTypeGetList, ValueLocalList>();
 

@@ -1,6 +1,6 @@
 #include "statemachine/runtime/NodeRunners.h"
 
-#include "platform/scene/ObjectTemplate.h"
+#include "platform/scene/NeverCopied.h"
 #include "statemachine/runtime/CacheUtils.h"
 
 namespace statemachine {
