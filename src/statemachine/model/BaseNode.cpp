@@ -61,7 +61,8 @@ void BaseNode::RemoveMessage(std::string message) {
 }
 
 void BaseNode::RemoveMessageContains(std::string_view part) {
-    const auto match = std::ranges::find_if(m_Messages, [part](const auto& text) { return text.find(part) != text.npos; });
+    const auto match =
+        std::ranges::find_if(m_Messages, [part](const auto& text) { return text.find(part) != text.npos; });
     if (match == m_Messages.end()) return;
     const std::string message = std::move(*match);
     m_Messages.erase(match);

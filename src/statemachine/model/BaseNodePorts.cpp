@@ -19,8 +19,8 @@ struct PortUpdate {
 /// Puts the field's ports in the order of `identifiers`, within the places that they take up already.
 void SortField(NodePortContainer& side, const std::string& fieldName, const std::vector<std::string>& identifiers) {
     Ports sorted = side.OfField(fieldName);
-    std::ranges::stable_sort(sorted, {},
-                             [&](const auto& port) { return std::ranges::find(identifiers, port->portData.identifier); });
+    std::ranges::stable_sort(
+        sorted, {}, [&](const auto& port) { return std::ranges::find(identifiers, port->portData.identifier); });
     auto next = sorted.begin();
     for (std::shared_ptr<NodePort>& port : side) {
         if (port->fieldName == fieldName) port = *next++;

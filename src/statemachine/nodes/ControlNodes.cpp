@@ -113,7 +113,9 @@ void AddAssetNodes(TypeRegistry& types) {
         .Title("Enable State Machine Node")
         .Category("State Machine/Asset/Enable State Machine Node")
         .Description("Enables a node from State Machine asset");
-    types.AddRow<Tell>("InstructionStateMachineAssetRunNode", "Run {0}", &Asset::RunNode, "Run State Machine Node: State Machine is null")
+    types
+        .AddRow<Tell>("InstructionStateMachineAssetRunNode", "Run {0}", &Asset::RunNode,
+                      "Run State Machine Node: State Machine is null")
         .Title("Run State Machine Node")
         .Category("State Machine/Asset/Run State Machine Node")
         .Description("Executes a node from State Machine asset");

@@ -49,7 +49,8 @@ PropertyTexts Sets(const std::string& words) {
 }
 
 void AddGetters(PropertyTable& table) {
-    table.AddGetters<AnimationKind>("GetAnimationStateMachine", "GetAnimationStateMachineRunner", Returns("Animation Clip"));
+    table.AddGetters<AnimationKind>("GetAnimationStateMachine", "GetAnimationStateMachineRunner",
+                                    Returns("Animation Clip"));
     table.AddGetters<AudioKind>("GetAudioClipStateMachine", "GetAudioClipStateMachineRunner", Returns("Audio Clip"));
     table.AddGetters<BoolKind>("GetBoolStateMachine", "GetBoolStateMachineRunner", Returns("boolean"));
     table.AddGetters<ColorKind>("GetColorStateMachine", "GetColorStateMachineRunner", Returns("Color"));
@@ -57,8 +58,10 @@ void AddGetters(PropertyTable& table) {
     table.AddGetters<DirectionKind>("GetDirectionStateMachine", "GetDirectionStateMachineRunner", Returns("Vector3"));
     table.AddGetters<MaterialKind>("GetMaterialStateMachine", "GetMaterialStateMachineRunner", Returns("Material"));
     table.AddGetters<PositionKind>("GetPositionStateMachine", "GetPositionStateMachineRunner", Returns("Vector3"));
-    table.AddGetters<LookRotationKind>("GetRotationDirectionStateMachine", "GetRotationDirectionStateMachineRunner", Returns("direction vector", "Direction {0} Variable"));
-    table.AddGetters<EulerKind>("GetRotationEulerStateMachine", "GetRotationEulerStateMachineRunner", Returns("euler rotation", "Euler {0} Variable"));
+    table.AddGetters<LookRotationKind>("GetRotationDirectionStateMachine", "GetRotationDirectionStateMachineRunner",
+                                       Returns("direction vector", "Direction {0} Variable"));
+    table.AddGetters<EulerKind>("GetRotationEulerStateMachine", "GetRotationEulerStateMachineRunner",
+                                Returns("euler rotation", "Euler {0} Variable"));
     table.AddGetters<ScaleKind>("GetScaleStateMachine", "GetScaleStateMachineRunner", Returns("Vector3"));
     table.AddGetters<SpriteKind>("GetSpriteStateMachine", "GetSpriteStateMachineRunner", Returns("Sprite"));
     table.AddGetters<TextKind>("GetStringStateMachine", "GetStringStateMachineRunner", Returns("string"));
@@ -73,11 +76,13 @@ void AddGetters(PropertyTable& table) {
 }
 
 void AddSetters(PropertyTable& table) {
-    table.AddSetters<AnimationKind>("SetAnimationStateMachine", "SetAnimationStateMachineRunner", Sets("Animation Clip"));
+    table.AddSetters<AnimationKind>("SetAnimationStateMachine", "SetAnimationStateMachineRunner",
+                                    Sets("Animation Clip"));
     table.AddSetters<BoolKind>("SetBoolStateMachine", "SetBoolStateMachineRunner", Sets("boolean"));
     table.AddSetters<ColorKind>("SetColorStateMachine", "SetColorStateMachineRunner", Sets("Color"));
     table.AddSetters<NumberKind>("SetNumberStateMachine", "SetNumberStateMachineRunner", Sets("numeric"));
-    table.AddSetters<SceneObjectKind>("SetSceneObjectStateMachine", "SetSceneObjectStateMachineRunner", Sets("Scene Object"));
+    table.AddSetters<SceneObjectKind>("SetSceneObjectStateMachine", "SetSceneObjectStateMachineRunner",
+                                      Sets("Scene Object"));
     table.AddSetters<MaterialKind>("SetMaterialStateMachine", "SetMaterialStateMachineRunner", Sets("Material"));
     table.AddSetters<SpriteKind>("SetSpriteStateMachine", "SetSpriteStateMachineRunner", Sets("Sprite"));
     table.AddSetters<TextFormKind>("SetStringStateMachine", "SetStringStateMachineRunner", Sets("string"));

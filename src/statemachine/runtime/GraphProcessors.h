@@ -20,8 +20,12 @@ public:
     void StopNode(const std::string& id, Ref<SceneObject> object) const { graph->StopNode(id, object); }
     void DisableNode(const std::string& id, Ref<SceneObject> object) const { graph->DisableNode(id, object); }
     void EnableNode(const std::string& id, Ref<SceneObject> object) const { graph->EnableNode(id, object); }
-    bool IsNodeEnabled(const std::string& id, Ref<SceneObject> object) const { return graph->IsNodeEnabled(id, object); }
-    bool IsNodeRunning(const std::string& id, Ref<SceneObject> object) const { return graph->IsNodeRunning(id, object); }
+    bool IsNodeEnabled(const std::string& id, Ref<SceneObject> object) const {
+        return graph->IsNodeEnabled(id, object);
+    }
+    bool IsNodeRunning(const std::string& id, Ref<SceneObject> object) const {
+        return graph->IsNodeRunning(id, object);
+    }
 };
 
 /// Enters a graph at its entry and trigger nodes. From there control follows the edges, so no order is needed.

@@ -12,8 +12,9 @@ Ref<BaseHearthforgeNode> CheckedRunnable(const StateMachineAsset& graph, const s
 
 bool StateMachineAsset::CheckNode(const std::string& nodeId) const {
     if (FindNode(nodeId)) return true;
-    Log::Info("Couldn't find node with id: {0} in graph: {1}. Make sure you are targeting the correct State Machine Runner.",
-              nodeId, DebugName());
+    Log::Info(
+        "Couldn't find node with id: {0} in graph: {1}. Make sure you are targeting the correct State Machine Runner.",
+        nodeId, DebugName());
     return false;
 }
 

@@ -43,7 +43,8 @@ void ActionsNode::Describe(TypeBuilder<ActionsNode>& type) {
     type.Transient("input", &ActionsNode::input).Annotate(kIn);
     type.Transient("input2", &ActionsNode::input2).Annotate(kIn).Annotate(kVertical);
     type.Transient("output", &ActionsNode::output).Annotate(kOut);
-    type.Field("instructions", &ActionsNode::instructions).Field("networkingSettings", &ActionsNode::networkingSettings);
+    type.Field("instructions", &ActionsNode::instructions)
+        .Field("networkingSettings", &ActionsNode::networkingSettings);
 }
 
 void ActionsNode::Process(Ref<SceneObject> object, const Args* customArgs) {

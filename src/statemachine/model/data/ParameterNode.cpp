@@ -43,7 +43,8 @@ std::vector<PortData> ParameterNode::GetInputPort(const Edges&) const {
 }
 
 PortData ParameterNode::ValuePort(std::string identifier, bool acceptMultipleEdges) const {
-    return {std::move(identifier), "Value", parameter ? &parameter->GetValueType() : &ObjectType(), acceptMultipleEdges};
+    return {std::move(identifier), "Value", parameter ? &parameter->GetValueType() : &ObjectType(),
+            acceptMultipleEdges};
 }
 
 void ParameterNode::Process(Ref<SceneObject>, const Args*) {

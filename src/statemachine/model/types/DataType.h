@@ -66,7 +66,9 @@ template <class T>
 inline constexpr bool kIsReference<Ref<T>> = true;
 
 template <class T>
-inline constexpr bool kIsStorable = PlainValue<T> || WholeNumber<T> || kIsReference<T> || requires { &T::Describe; };
+inline constexpr bool kIsStorable = PlainValue<T> || WholeNumber<T> || kIsReference<T> || requires {
+    &T::Describe;
+};
 
 }  // namespace detail
 

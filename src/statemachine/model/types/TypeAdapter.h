@@ -45,9 +45,9 @@ struct ConvertionMethod {
 struct ConversionOperator {
     template <class From, class To>
     static ConversionOperator Between() {
-        return {{&DataTypeOf<From>(), &DataTypeOf<To>()},
-                !std::is_convertible_v<From, To>,
-                [](const AnyValue& value) { return AnyValue::Of(static_cast<To>(value.As<From>())); }};
+        return {{&DataTypeOf<From>(), &DataTypeOf<To>()}, !std::is_convertible_v<From, To>, [](const AnyValue& value) {
+                    return AnyValue::Of(static_cast<To>(value.As<From>()));
+                }};
     }
 
     TypePair Types;
