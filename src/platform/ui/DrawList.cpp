@@ -6,9 +6,15 @@
 namespace platform {
 namespace {
 
+/// A text is scaled and turned as its rectangle is, which one without width or height could not tell.
+Rect WithSomeExtent(Rect rect) {
+    const Vector2 padding{rect.width == 0 ? 0.5f : 0, rect.height == 0 ? 0.5f : 0};
+    return Rect::FromMinMax(rect.Min() - padding, rect.Max() + padding);
+}
+
 /// None when a corner lies behind the camera.
-std::optional<DrawQuad> Project(const SceneObject& object, const CanvasCamera* camera) {
-    const Rect rect = LocalRectOf(object);
+std::optional<DrawQuad> Project(const SceneObject& object, const CanvasCamera* camera, bool isText = false) {
+    const Rect rect = isText ? WithSomeExtent(LocalRectOf(object)) : LocalRectOf(object);
     DrawQuad quad{WorldCornersOf(object, rect), rect.Size()};
     for (Vector3& corner : quad.Corners) {
         corner = camera ? camera->WorldToScreenPoint(corner) : corner.WithZ(0);
@@ -22,7 +28,8 @@ void Append(DrawList& list, const Graphic& graphic, const GraphicContext& contex
     graphic.Paint(item);
     item.Tint.a *= context.Alpha;
     if (!(item.Tint.a > 0)) return;
-    const std::optional<DrawQuad> quad = Project(graphic.Owner(), camera);
+    const std::optional<DrawQuad> quad =
+        Project(graphic.Owner(), camera, std::holds_alternative<DrawText>(item.Content));
     if (!quad) return;
     item.Quad = *quad;
 

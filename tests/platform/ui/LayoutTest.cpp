@@ -38,6 +38,14 @@ TEST_F(LayoutTest, AnchorsAndScaleFollowTheScreen) {
     EXPECT_EQ(RectOf("Box")->ScreenPointToLocal({2280, 90}, nullptr), (Vector2{20, 0}));
 }
 
+TEST_F(LayoutTest, ATextOnAMerePointStillScalesWithTheScreen) {
+    SpawnCanvas(R"({"components": [{"type": "RectTransform"}, {"type": "TextLabel", "Text": "Go"}]})");
+    Screen::SetSize(2560, 1440);
+    const DrawQuad quad = Draw().at(0).Quad;
+    EXPECT_EQ((quad.Corners[2] - quad.Corners[0]).XY(), quad.Size * 2);
+    EXPECT_GT(quad.Size.y, 0);
+}
+
 TEST_F(LayoutTest, AnOverlayIgnoresTheObjectThatItHangsOn) {
     const auto holder = Spawn(R"({"position": [5, 6, 7], "rotation": [10, 70, 0], "scale": [2, 2, 2]})");
     SpawnCanvas(kCornerBox)->SetParent(holder, Keep::LocalPose);
