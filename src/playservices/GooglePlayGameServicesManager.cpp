@@ -52,15 +52,14 @@ Task<> Manager::InitializeSaveLoad() {
     const Ref<SaveLoadManager> replaced = SaveLoadManager::Instance();
     const std::vector<SaveLoadManager::Subscription> inherited = replaced->Subscriptions();
     Destroy(replaced->Owner());
+    // A save in the frame between must not find the new manager empty, and report success for having written nothing.
+    for (const auto& [savable, priority] : inherited) SaveLoadManager::Subscribe(savable, priority);
     co_await NextFrame();
 
     StorageGooglePlayGames::Initialize();
     std::vector<Task<>> subscriptions{SaveLoadManager::Subscribe(AudioManager::Instance(), 0),
                                       SaveLoadManager::Subscribe(GlobalListVariablesManager::Instance(), 0),
                                       SaveLoadManager::Subscribe(GlobalNameVariablesManager::Instance(), 0)};
-    // Before any wait, so that a slow or failing load leaves nobody out of the next save.
-    for (const auto& [savable, priority] : inherited)
-        subscriptions.push_back(SaveLoadManager::Subscribe(savable, priority));
     const Task<> all = WhenAll(std::move(subscriptions));
     co_await all;
 }

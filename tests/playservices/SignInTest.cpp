@@ -57,14 +57,16 @@ TEST_F(SignInTest, AFailedSetUpIsLoggedAndWithholdsTheEventButLosesNoSavable) {
     EXPECT_EQ(PriorityOf(purse), 0);
 }
 
-TEST_F(SignInTest, OverlappingSignInsLoseNoSavable) {
+TEST_F(SignInTest, OverlappingSignInsLoseNoSavableEvenForAFrame) {
     for (const int framesApart : {0, 1, 2}) {
         const auto purse = AddPurse();
         Manager().Authenticate(false, false);
         RunFrames(framesApart);
         Manager().Authenticate(false, false);
-        RunSeconds(1);
-        EXPECT_EQ(PriorityOf(purse), 0) << framesApart;
+        for (int frame = 0; frame < 10; ++frame) {
+            RunFrames();
+            EXPECT_EQ(PriorityOf(purse), 0) << framesApart;
+        }
     }
     EXPECT_EQ(m_Heard.size(), 6u);
 }

@@ -6,7 +6,7 @@ namespace platform {
 namespace {
 
 // A level is far wider than it is tall, so the cells are columns over the ground.
-constexpr float kCellSize = 8;  // m
+constexpr float kCellSize = 16;  // m
 
 std::int64_t CellIndex(float coordinate) {
     return FloorToInt(coordinate / kCellSize);
@@ -69,32 +69,38 @@ void SpatialHash::CatchUpWithMoves() {
     m_Moved.clear();
 }
 
+// In a large world a search is bound by memory, so each stage asks ahead for what the next one reads.
 const std::vector<SpatialHash::Hit>& SpatialHash::Search(Vector3 point, float radius) {
     CatchUpWithMoves();
     m_Hits.clear();
     if (!(radius >= 0)) return m_Hits;
 
-    const std::int64_t left = CellIndex(point.x - radius), right = CellIndex(point.x + radius);
-    const std::int64_t back = CellIndex(point.z - radius), front = CellIndex(point.z + radius);
-    if (double(right - left + 1) * double(front - back + 1) > double(m_Cells.size())) {
-        for (const auto& [key, cell] : m_Cells) Collect(cell, point, radius);
-    } else {
-        for (std::int64_t x = left; x <= right; ++x) {
-            for (std::int64_t z = back; z <= front; ++z) {
-                if (const auto cell = m_Cells.find(KeyOf(x, z)); cell != m_Cells.end())
-                    Collect(cell->second, point, radius);
-            }
+    ListCellsAround(point, radius);
+    for (const std::span<const Resident> cell : m_Nearby) {
+        for (const Resident& resident : cell) {
+            const float distanceSquared = (resident.Position - point).LengthSquared();
+            if (!(std::sqrt(distanceSquared) <= radius) || !resident.Item) continue;
+            __builtin_prefetch(resident.Item.Get());
+            m_Hits.push_back({distanceSquared, resident.Item.InstanceId(), resident.Item.Get()});
         }
     }
     std::ranges::sort(m_Hits, {}, [](const Hit& hit) { return std::pair(hit.DistanceSquared, hit.Id); });
     return m_Hits;
 }
 
-void SpatialHash::Collect(const std::vector<Resident>& cell, Vector3 point, float radius) {
-    for (const Resident& resident : cell) {
-        const float distanceSquared = (resident.Position - point).LengthSquared();
-        if (std::sqrt(distanceSquared) <= radius && resident.Item) {
-            m_Hits.push_back({distanceSquared, resident.Item.InstanceId(), resident.Item.Get()});
+void SpatialHash::ListCellsAround(Vector3 point, float radius) {
+    m_Nearby.clear();
+    const std::int64_t left = CellIndex(point.x - radius), right = CellIndex(point.x + radius);
+    const std::int64_t back = CellIndex(point.z - radius), front = CellIndex(point.z + radius);
+    if (double(right - left + 1) * double(front - back + 1) > double(m_Cells.size())) {
+        for (const auto& [key, cell] : m_Cells) m_Nearby.emplace_back(cell);
+        return;
+    }
+    for (std::int64_t x = left; x <= right; ++x) {
+        for (std::int64_t z = back; z <= front; ++z) {
+            const auto cell = m_Cells.find(KeyOf(x, z));
+            if (cell == m_Cells.end()) continue;
+            for (const Resident& resident : m_Nearby.emplace_back(cell->second)) __builtin_prefetch(&resident);
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <unordered_map>
 
 #include "platform/scene/SceneComponent.h"
@@ -47,7 +48,7 @@ private:
     };
 
     const std::vector<Hit>& Search(Vector3 point, float radius);
-    void Collect(const std::vector<Resident>& cell, Vector3 point, float radius);
+    void ListCellsAround(Vector3 point, float radius);
     void CatchUpWithMoves();
     void Forget(std::int32_t id);
     void Place(Membership& member);
@@ -56,6 +57,7 @@ private:
     std::unordered_map<std::int32_t, Membership> m_Items;  // by instance id
     std::unordered_map<CellKey, std::vector<Resident>> m_Cells;
     std::vector<std::int32_t> m_Moved;
+    std::vector<std::span<const Resident>> m_Nearby;
     std::vector<Hit> m_Hits;
 };
 
