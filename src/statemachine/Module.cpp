@@ -46,6 +46,7 @@ void RegisterTypes(TypeRegistry& types) {
     RegisterControlNodes(types);
     RegisterVariableEvents(types);
     RegisterVariableProperties(types);
+    RegisterInventoryProperties(types);
 }
 
 }  // namespace statemachine

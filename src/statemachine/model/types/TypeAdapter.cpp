@@ -16,16 +16,16 @@ bool AreRelated(const DataType& a, const DataType& b) {
 }  // namespace
 
 void TypeAdapter::LoadAllAdapters() {
+    if (std::exchange(Service<TypeAdapter>().m_AdaptersLoaded, true)) return;
     LoadAdapters(TypeRegistry::Get().DerivedFrom(TypeOf<ITypeAdapter>()));
 }
 
 void TypeAdapter::LoadAdapters(const std::vector<const TypeInfo*>& classes) {
-    TypeAdapter& tables = Service<TypeAdapter>();
+    TypeAdapter& tables = Loaded();
     for (const TypeInfo* adapterClass : classes) {
         if (!adapterClass->IsAbstract()) tables.Load(*adapterClass);
     }
     tables.ReportOneWayConversions();
-    tables.m_AdaptersLoaded = true;
 }
 
 bool TypeAdapter::AreIncompatible(const DataType& from, const DataType& to) {
@@ -53,7 +53,7 @@ const ConversionOperator* TypeAdapter::FindOperator(const DataType& from, const 
 }
 
 TypeAdapter& TypeAdapter::Loaded() {
-    if (!Service<TypeAdapter>().m_AdaptersLoaded) LoadAllAdapters();
+    LoadAllAdapters();
     return Service<TypeAdapter>();
 }
 

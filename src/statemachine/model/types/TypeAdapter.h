@@ -58,8 +58,9 @@ struct ConversionOperator {
 /// The conversions of all adapters, which are loaded by the first question.
 class TypeAdapter {
 public:
+    /// Loads the registered adapters, once.
     static void LoadAllAdapters();
-    /// Adds the conversions of these adapter classes. Of two for the same pair of types, the first stays.
+    /// Adds the conversions of further adapter classes. Of two for the same pair of types, the first stays.
     static void LoadAdapters(const std::vector<const TypeInfo*>& classes);
 
     static bool AreIncompatible(const DataType& from, const DataType& to);
