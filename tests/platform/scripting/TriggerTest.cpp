@@ -136,5 +136,27 @@ TEST_F(TriggerTest, ACopyOfATemplateScriptsItsOwnParts) {
     EXPECT_FALSE(label->IsActiveSelf());
 }
 
+TEST_F(TriggerTest, AScriptWaitsForADoorRunsItsActionsAndLeavesTheScene) {
+    Provide("scenes/next", R"({"objects": []})");
+    Provide("scenes/hall", R"({"objects": [
+        {"name": "Door", "active": false, "position": [4, 0, 0], "components": [{"type": "Actions", "m_Instructions": [
+            {"type": "InstructionPlace", "m_SceneObject": "@self", "m_At": "."}, "InstructionWait"]}]},
+        {"name": "Guest", "components": [{"type": "Trigger", "m_TriggerEvent": "EventOnFrame", "m_Instructions": [
+            {"type": "InstructionWaitUntil", "m_Conditions": [{"type": "ConditionIsActive", "m_SceneObject": "Door"}]},
+            {"type": "InstructionRunActions", "m_Actions": "Door"},
+            {"type": "InstructionLoadScene", "m_Scene": "next"}]}]}]})");
+    Scene::Load("hall");
+    RunSeconds(2);
+    EXPECT_EQ(Scene::Find("Guest")->Position().x, 0);
+
+    Read<InstructionList>(R"([{"type": "InstructionSetActive",
+        "m_SceneObject": {"type": "GetSceneObjectFind", "m_Path": "Door"}}])")
+        .Run({});
+    RunSeconds(0.9);
+    EXPECT_EQ(Scene::Find("Guest")->Position().x, 4);
+    RunSeconds(0.2);
+    EXPECT_EQ(Scene::Name(), "next");
+}
+
 }  // namespace
 }  // namespace platform
