@@ -9,6 +9,10 @@
 #include "vehicles/camera/CameraController.h"
 #include "vehicles/car/CarController.h"
 #include "vehicles/car/TrailerController.h"
+#include "vehicles/demo/CharacterInput.h"
+#include "vehicles/demo/Menu.h"
+#include "vehicles/demo/Movers.h"
+#include "vehicles/demo/SimpleCharacterController.h"
 #include "vehicles/ground/GroundDetection.h"
 #include "vehicles/ground/GroundEntity.h"
 #include "vehicles/lights/CarLighting.h"
@@ -41,6 +45,7 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<ButtonCustom, SteerWheelUI, MobileStickUI>();
     types.Add<BaseAIConfigAsset, RaceAIConfigAsset, DriftAIConfigAsset, PursuitAIConfigAsset>();
     types.Add<AIPath, AITrigger, PositioningAIControl, RaceAIControl, DriftAIControl, PursuitAIControl>();
+    types.Add<CharacterInput, SimpleCharacterController, Menu, QualitySwitch, RotateRB, MoveRB>();
 }
 
 }  // namespace vehicles

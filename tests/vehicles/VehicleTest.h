@@ -16,7 +16,9 @@ using testing::IsEmpty;
 /// A wide, level floor for the game's own vehicles.
 class VehicleTest : public support::EngineTest {
 protected:
-    VehicleTest() {
+    VehicleTest() { LayFloor(); }
+
+    void LayFloor() {
         Floor = Spawn(R"({"name": "Floor", "position": [0, -1, 0], "components": [
             {"type": "BoxCollider", "Size": [6000, 2, 6000]},
             {"type": "ObjectGroundEntity", "GroundType": "Asphalt"}]})");

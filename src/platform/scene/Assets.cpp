@@ -9,6 +9,7 @@
 #include "platform/core/Text.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/References.h"
+#include "platform/scene/SceneCount.h"
 
 namespace platform {
 namespace {
@@ -58,6 +59,11 @@ std::shared_ptr<DataAsset> Construct(const TypeInfo& type) {
 }
 
 }  // namespace
+
+int SceneCount() {
+    const auto isScene = [](const std::string& name) { return name.starts_with("scenes/"); };
+    return int(std::ranges::count_if(NamesWithExtension(kJson), isScene));
+}
 
 DataAsset& Assets::Load(std::string_view name, const TypeInfo& kind, const Reader* referrer) {
     Assets& assets = Service<Assets>();

@@ -3,13 +3,11 @@
 #include <algorithm>
 
 #include "platform/render/Camera.h"
-#include "platform/scene/ObjectTemplate.h"
 #include "platform/scene/PreferenceStore.h"
-#include "platform/scene/Scene.h"
+#include "vehicles/camera/MainCamera.h"
 #include "vehicles/car/CarController.h"
 #include "vehicles/car/TrailerController.h"
 #include "vehicles/player/CarControllerInput.h"
-#include "vehicles/settings/Settings.h"
 #include "vehicles/support/Extensions.h"
 
 namespace vehicles {
@@ -53,7 +51,7 @@ bool CameraController::Initialize(Ref<VehicleController> vehicle) {
     CenterPivots();
     Owner().SetPose(TargetPoint(), Car()->Owner().Rotation());
 
-    if (!MainCamera) MainCamera = FindOrCreateCamera();
+    if (!MainCamera) MainCamera = FindOrCreateMainCamera(CameraParentTransform);
     if (MainCamera) m_PreInitializedFOV = MainCamera->FieldOfView;
 
     m_ActivePresetIndex = PreferenceStore::GetInt(PreferenceKey());
@@ -126,20 +124,6 @@ void CameraController::OnStart() {
 void CameraController::OnResetCar() {
     Owner().SetPosition(TargetPoint());
     if (m_ActivePreset.EnableRotation && !CameraWasRotatedManually()) UpdateActiveCamera(true);
-}
-
-Ref<Camera> CameraController::FindOrCreateCamera() const {
-    if (const Ref<Camera> main = Camera::Main()) return main;
-    for (const Ref<Camera>& camera : Scene::FindAll<Camera>(Search::IncludeInactive)) {
-        if (camera->Owner().Tag() == Camera::kMainTag) return camera;
-    }
-    const Ref<Camera> original = B::ResourcesSettings().DRIVEXMainCamera;
-    if (!original) return {};
-    const Ref<Camera> camera = Instantiate(original, {.Parent = CameraParentTransform});
-    camera->Owner().SetTag(std::string(Camera::kMainTag));
-    camera->Owner().SetLocalPosition(Vector3::Zero);
-    camera->Owner().SetLocalRotation(Quaternion::Identity);
-    return camera;
 }
 
 std::string CameraController::PreferenceKey() const {

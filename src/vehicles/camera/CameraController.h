@@ -65,7 +65,6 @@ private:
     void OnResetCar();
     void OnConnectTrailer() { SoftMoveCamera(); }
 
-    Ref<Camera> FindOrCreateCamera() const;
     std::string PreferenceKey() const;
     bool CanShow(const CameraPreset& preset) const;
     bool HasView() const { return !CameraPresets.empty() && CanShow(m_ActivePreset); }
