@@ -30,7 +30,7 @@ TEST_F(AIPathTest, ALoopCurvesThroughItsWaypointsAndWraps) {
     EXPECT_EQ(path->Length(), 40);
 
     const std::pair<float, Vector3> cases[] = {
-        {10, {0, 0, 10}},    {30, {10, 0, 0}},     {40, {0, 0, 0}},      {5, {-1.25f, 0, 5}},
+        {10, {0, 0, 10}},     {30, {10, 0, 0}},     {40, {0, 0, 0}},      {5, {-1.25f, 0, 5}},
         {35, {5, 0, -1.25f}}, {45, {-1.25f, 0, 5}}, {-5, {5, 0, -1.25f}}, {-1e-7f, {0, 0, 0}},
     };
     for (const auto& [distance, place] : cases) {

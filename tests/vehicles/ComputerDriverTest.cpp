@@ -32,8 +32,9 @@ protected:
         return SedanAt(place, yaw)->Owner().AddComponent<Control>();
     }
     Ref<PursuitAIControl> Pursue(Ref<CarController> target, Vector3 from = {}) {
-        const auto pursuer = Spawn(Format(R"({{"template": "templates/drivers/pursuer", "position": {0}}})",
-                                          ToJson(from).Dump()))->GetComponent<PursuitAIControl>();
+        const auto pursuer =
+            Spawn(Format(R"({{"template": "templates/drivers/pursuer", "position": {0}}})", ToJson(from).Dump()))
+                ->GetComponent<PursuitAIControl>();
         pursuer->TargetRB = target->RB();
         return pursuer;
     }
@@ -200,7 +201,8 @@ TEST_F(ComputerDriverTest, ItBoostsByChanceWhileInAZoneAndKeepsTheCarFromThePlay
     LayStraight(300, 15);
     const auto zone = Spawn(R"({"name": "Zone", "position": [0, 0, 25], "components": [
         {"type": "BoxCollider", "Size": [20, 4, 20], "IsTrigger": true},
-        {"type": "AITrigger", "BoostProbability": 1}]})")->GetComponent<AITrigger>();
+        {"type": "AITrigger", "BoostProbability": 1}]})")
+                          ->GetComponent<AITrigger>();
     const auto racer = DriverAt<RaceAIControl>({});
     RunSteps();
     racer->Car()->EnterInCar();
@@ -259,7 +261,8 @@ TEST_F(ComputerDriverTest, ThePursuerCatchesACarThatDrivesOffAndWaitsOnceThatIsG
     const Ref<CarController> target = SedanAt({40, 0, 80}, 70);
     const auto pursuer = Pursue(target);
     bool isCaught = false;
-    target->CollisionAction.Subscribe([&](auto&, const Contact& hit) { isCaught |= hit.OtherBody == pursuer->Car()->RB(); });
+    target->CollisionAction.Subscribe(
+        [&](auto&, const Contact& hit) { isCaught |= hit.OtherBody == pursuer->Car()->RB(); });
     EXPECT_TRUE(RunUntil(
         [&] {
             Driver(target).Acceleration = target->CurrentSpeed() < 15;

@@ -17,8 +17,9 @@ protected:
     /// A sedan at the origin, and the walker that far from its right flank, facing it.
     void StandByACar(float gap) {
         Car = SpawnSedan();
-        Walker = Spawn(Format(R"({{"template": "templates/walker", "position": [{0}, 0.85, 0], "rotation": [0, -90, 0]}})",
-                              Car->Bounds().Extents.x + gap));
+        Walker =
+            Spawn(Format(R"({{"template": "templates/walker", "position": [{0}, 0.85, 0], "rotation": [0, -90, 0]}})",
+                         Car->Bounds().Extents.x + gap));
         RunFrames(2);
     }
     static Ref<SceneObject> CameraMount() { return Camera::Main()->Owner().Parent(); }
@@ -145,7 +146,8 @@ TEST_F(DemoTest, MoversShuttleInTheirParentsFrameAndTurnAboutTheirOwnAxes) {
             {{"name": "Mover", "rotation": [90, 0, 0], "components": [{{"type": "Rigidbody", "IsKinematic": true}},
                 {{"type": "RotateRB", "RotateVelocity": [0, 90, 0]}},
                 {{"type": "MoveRB", "EndPosition": [0, 0, 10], "UseRBMovePosition": {0}}}]}}]}})",
-                                       travels ? "true" : "false"))->GetComponentInChildren<Rigidbody>();
+                                       travels ? "true" : "false"))
+                              ->GetComponentInChildren<Rigidbody>();
         RunSteps(50);
         EXPECT_TRUE(Near(body->Position(), {10, 5, 0}, 0.01f));
         EXPECT_LT(Angle(body->Rotation(), Quaternion::Euler(90, 90, 0) * Quaternion::Euler(0, 90, 0)), 0.1f);

@@ -94,7 +94,8 @@ TEST_F(DisplayTest, ThePlanShowsEachPartWhereItIsInTheColourOfItsHealth) {
     const Ref<Image> frontLeft = display->WheelImages()[0];
     const Vector3 rest = car->Wheels[0]->LocalPositionOnAwake().Normalized();
     EXPECT_EQ(frontLeft->Owner().Name(), "Wheel_0");
-    EXPECT_TRUE(Near(frontLeft->Owner().LocalPosition(), ToVector3(rest.XZ() * display->MaxLocalDistanceBetweenWheels)));
+    EXPECT_TRUE(
+        Near(frontLeft->Owner().LocalPosition(), ToVector3(rest.XZ() * display->MaxLocalDistanceBetweenWheels)));
     EXPECT_FALSE(IsShown("Plan/Wheel"));
 
     const Ref<Wheel> wheel = car->Wheels[0];
@@ -161,7 +162,8 @@ TEST_F(DisplayTest, ATextFadesAwayWhenACarEntersOrLeavesItsVolume) {
     const auto sign = [&](const char* action) {
         return Spawn(Format(R"({{"name": "Sign", "components": [{{"type": "TextLabel"}},
             {{"type": "BoxCollider", "IsTrigger": true, "Size": [9, 9, 9]}},
-            {{"type": "DisappearingText", "Text": ".", "DisappearTime": 1, "Action": "{0}"}}]}})", action));
+            {{"type": "DisappearingText", "Text": ".", "DisappearTime": 1, "Action": "{0}"}}]}})",
+                            action));
     };
     const Ref<SceneObject> onEnter = sign("OnEnter");
     const Ref<SceneObject> onExit = sign("OnExit");

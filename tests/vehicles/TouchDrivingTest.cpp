@@ -39,7 +39,9 @@ protected:
 };
 
 TEST_F(TouchDrivingTest, ThereAreNoControlsOnADesktop) {
-    Spawn(R"({"template": "templates/player-control-mobile"})")->GetComponent<PlayerController>()->EnterInCar(SpawnSedan());
+    Spawn(R"({"template": "templates/player-control-mobile"})")
+        ->GetComponent<PlayerController>()
+        ->EnterInCar(SpawnSedan());
     RunFrames();
     EXPECT_FALSE(IsShown("Controls"));
     EXPECT_TRUE(IsShown("Display"));
