@@ -49,8 +49,8 @@ def struck(samples, decay=5):
     return shaped(samples, lambda t: min(t * 200, 1) * math.exp(-decay * t) * (1 - t))
 
 
-def save(name, peak, samples):
-    with wave.open(str(FOLDER / f"{name}.wav"), "wb") as file:
+def save(name, peak, samples, folder=FOLDER):
+    with wave.open(str(folder / f"{name}.wav"), "wb") as file:
         file.setparams((1, 2, RATE, 0, "NONE", ""))
         file.writeframes(b"".join(struct.pack("<h", round(sample)) for sample in scaled(samples, peak * 32767)))
 

@@ -7,6 +7,11 @@ namespace game {
 
 void RegisterTypes(TypeRegistry& types) {
     types.Include(vehicles::RegisterTypes);
+    RegisterCombatTypes(types);
+    RegisterQuestScreens(types);
+    RegisterBagNodes(types);
+    RegisterEquipmentNodes(types);
+    RegisterCombatantNodes(types);
 }
 
 }  // namespace game

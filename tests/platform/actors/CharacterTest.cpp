@@ -191,6 +191,22 @@ TEST_F(CharacterTest, ARagdollFallsAndGetsUpWhereItWasThrown) {
     EXPECT_FALSE(character->GetComponentInChildren<Rigidbody>());
 }
 
+TEST_F(CharacterTest, AHeavyBodyRunsACharacterDownButWalkingIntoOneIsHarmless) {
+    const auto character = SpawnCharacter();
+    const auto cart = Spawn(R"({"position": [0, 0.8, 3], "components": [{"type": "BoxCollider"},
+                                {"type": "Rigidbody", "Mass": 1200, "UseGravity": false}]})");
+    character->Steering.MoveTo({0, 0, 10}, 0, 8);
+    RunSeconds(1);
+    character->Steering.Stop();
+    EXPECT_FALSE(character->GetComponent<Ragdoll>()->IsDown());
+
+    cart->SetPosition(character->Owner().Position() + Vector3::Left * 5);
+    cart->GetComponent<Rigidbody>()->SetVelocity({15, 0, 0});
+    RunSeconds(0.5);
+    EXPECT_TRUE(character->GetComponent<Ragdoll>()->IsDown());
+    EXPECT_GT(cart->GetComponent<Rigidbody>()->Velocity().x, 12);
+}
+
 TEST_F(CharacterTest, TheDeadAndTheMaimedStayDown) {
     const auto dead = SpawnCharacter(0, 0);
     const auto maimed = SpawnCharacter(5, 0);

@@ -15,6 +15,8 @@ constexpr float kGetUpSeconds = 0.7f;
 constexpr float kStillSpeed = 0.4f;    // m/s
 constexpr float kLongestLeash = 0.5f;  // m between the character's object and its hips
 constexpr float kToppleSpeed = 1;      // m/s; a figure let go in perfect balance would fold up on the spot
+constexpr float kVehicleMass = 150;    // kg, at least
+constexpr float kTossSpeed = 4;        // m/s upward, which clears a bonnet
 
 /// One body of the ragdoll: a capsule along its bone, and how far the bone may turn in its parent.
 struct Segment {
@@ -86,6 +88,7 @@ void AutoGetUp::Describe(TypeBuilder<AutoGetUp>& type) {
 void Ragdoll::Describe(TypeBuilder<Ragdoll>& type) {
     type.Field("IsModeWritable", &Ragdoll::IsModeWritable)
         .Field("GetUp", &Ragdoll::GetUp)
+        .Field("KnockDownSpeed", &Ragdoll::KnockDownSpeed)
         .Operation("SetAnimatingMode", &Ragdoll::SetAnimatingMode)
         .Value("IsDown", &Ragdoll::IsDown);
 }
@@ -113,6 +116,19 @@ void Ragdoll::OnFrame() {
 
 void Ragdoll::OnDestroy() {
     for (const Ref<SceneObject>& limb : m_TornOff) Destroy(limb);
+}
+
+void Ragdoll::OnContactBegin(const Contact& contact) {
+    const Ref<Rigidbody> vehicle = contact.OtherBody;
+    if (IsDown() || !vehicle || vehicle->Mass < kVehicleMass || contact.Points.empty()) return;
+    if (Dot(contact.RelativeVelocity, contact.Points.front().Normal) < KnockDownSpeed) return;
+
+    Enter(AnimatingMode::Falling);
+    for (const Ref<Rigidbody>& body : m_Bodies) {
+        if (body) body->SetVelocity(contact.RelativeVelocity + Vector3::Up * kTossSpeed);
+    }
+    // To the physics a standing character is a post, so the vehicle gets back what the post took from it.
+    vehicle->AddForceAt(contact.Impulse / Time::kFixedStep, contact.Points.front().Point);
 }
 
 void Ragdoll::Enter(AnimatingMode mode) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/actors/body/Bone.h"
+#include "platform/physics/Contact.h"
 #include "platform/scene/SceneComponent.h"
 
 namespace platform {
@@ -27,10 +28,11 @@ struct AutoGetUp {
 
 /// Lets the figure below a character's object fall. Its bones have bodies only while it is down, so a standing one
 /// costs the physics nothing. Meanwhile the character's collider is a trigger that keeps near the hips.
-class Ragdoll final : public SceneComponent {
+class Ragdoll final : public SceneComponent, public ContactListener {
 public:
     bool IsModeWritable = true;  // false keeps the mode from scripts and blasts
     std::optional<AutoGetUp> GetUp = AutoGetUp{};
+    float KnockDownSpeed = 6;  // m/s at which a body as heavy as a vehicle fells it, instead of being stopped
 
     static void Describe(TypeBuilder<Ragdoll>& type);
 
@@ -46,6 +48,7 @@ public:
 private:
     void OnFrame() override;
     void OnDestroy() override;
+    void OnContactBegin(const Contact& contact) override;
 
     void Enter(AnimatingMode mode);
     void Fall();

@@ -24,7 +24,8 @@ void TQuestUI::Refresh(Ref<Journal> journal, Ref<Quest> quest) {
 }
 
 void TQuestListUI::Describe(TypeBuilder<TQuestListUI>& type) {
-    type.Field("m_Journal", &TQuestListUI::m_Journal)
+    type.Base<SceneComponent>()
+        .Field("m_Journal", &TQuestListUI::m_Journal)
         .Field("m_Filter", &TQuestListUI::m_Filter)
         .Field("m_Content", &TQuestListUI::m_Content)
         .Field("m_Prefab", &TQuestListUI::m_Prefab)

@@ -22,7 +22,6 @@ public:
     double Value() const { return Clamp(m_Value, MinValue, MaxValue); }
     /// Clamps to the range. A NaN changes nothing.
     void SetValue(double value);
-    bool IsDepleted() const { return Value() == MinValue; }
 
 private:
     double m_Value = kInfinity;
