@@ -1,8 +1,6 @@
-#include "platform/actors/inventory/Item.h"
-#include "platform/render/Material.h"
 #include "platform/scripting/saving/SaveLoadManager.h"
 #include "statemachine/RunTest.h"
-#include "statemachine/nodes/VariableFields.h"
+#include "statemachine/nodes/VariableProperties.h"
 #include "statemachine/variables/DetectorNameVariable.h"
 #include "statemachine/variables/SaveRecords.h"
 #include "statemachine/variables/StateMachineRepository.h"
@@ -231,7 +229,11 @@ TEST_F(VariablesTest, ItemsAndParticularItemsAreKeptInVariables) {
 TEST_F(VariablesTest, DisplayTexts) {
     EXPECT_EQ(Property<NumberGetterField>("GetDecimalStateMachine", "score").ToString(), "world[score]");
     EXPECT_EQ(Property<NumberGetterField>("GetDecimalStateMachine", "").ToString(), "world");
-    EXPECT_EQ(Read<NumberGetterField>(R"("GetDecimalStateMachine")").ToString(), "(none)");
+    const NumberGetterField blank = StateMachineGetter<NumberKind, FieldGetStateMachine>::Create();
+    EXPECT_EQ(blank.ToString(), "(none)");
+    EXPECT_EQ(blank.Source()->GetType().Name, "GetDecimalStateMachine");
+    EXPECT_EQ((StateMachineSetter<BoolKind, FieldSetStateMachineRunner>::Create().ToString()), "(none)");
+    EXPECT_NE(IconStateMachineOverlayRed(ColorTheme::Type::TextLight).Bytes(), StateMachineSettings().Icon().Bytes());
     EXPECT_EQ(Read<InstructionList>(R"(["InstructionStateMachineRunNode"])").Get(0)->Title(),
               "Run (none) from (none) on Target");
 

@@ -1,4 +1,3 @@
-#include "platform/actors/inventory/Item.h"
 #include "statemachine/nodes/Registration.h"
 #include "statemachine/nodes/VariableProperties.h"
 
@@ -6,23 +5,6 @@ namespace statemachine {
 namespace {
 
 constexpr std::string_view kInventoryNamespace = "OrreryGames.StateMachine.Runtime.Inventory";
-
-struct ItemKind : ReadAs<Ref<Item>> {
-    static constexpr auto TypeID = "item";
-};
-
-/// A variable of the kind "item" would drop one particular item, so these have a kind of their own. It is not saved.
-struct RuntimeItemKind : ReadAs<std::shared_ptr<RuntimeItem>> {
-    static constexpr auto TypeID = "runtime-item";
-};
-
-struct ItemOfRuntimeItemKind : RuntimeItemKind {
-    using Type = Ref<Item>;
-    static Ref<Item> Read(const Value& value) {
-        const std::shared_ptr<RuntimeItem> held = RuntimeItemKind::Read(value);
-        return held ? held->Item : nullptr;
-    }
-};
 
 }  // namespace
 

@@ -3,18 +3,11 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/scripting/Setter.h"
 #include "statemachine/nodes/VariableFields.h"
+#include "statemachine/nodes/VariableKinds.h"
 
 namespace statemachine {
 
-/// The base of the `Kind` of a property, which adds the `TypeID` of the variables that designers may pick. A value of
-/// another kind reads as the neutral one.
-template <class T>
-struct ReadAs {
-    using Type = T;
-
-    static T Read(const Value& value) { return value.As<T>(); }
-};
-
+/// Every typed getter of a graph variable. `Field` decides between the asset's variables and a runner's.
 template <class Kind, class Field>
 class StateMachineGetter final : public ValueGetter<typename Kind::Type> {
 public:
