@@ -50,9 +50,10 @@ TEST_F(SavedGameTest, AVariableComesBackFromTheCloudAfterSignIn) {
     EXPECT_THAT(Visit("EventOnAuthenticate").Log, HasSubstr("saved visit 2"));
     EXPECT_FALSE(platform::ReadFile(m_Data.Path() + "/save.json"));
     EXPECT_EQ(platform::ReadFile(m_Data.Path() + "/playgames/SaveData.snapshot"),
-              R"({"m_Entries":[{"m_Key":"shared/volumes","m_Value":"{\"m_Master\":1}"},)"
+              R"({"m_Entries":[{"m_Key":"game/state-machine-name-variables","m_Value":"{\"m_Groups\":[]}"},)"
               R"({"m_Key":"game/global-name-variables","m_Value":"{\"m_Assets\":[{\"m_ID\":\"progress\",)"
-              R"(\"m_Variables\":[{\"m_Name\":\"visits\",\"m_Value\":2}],\"m_Elements\":null}]}"}]})");
+              R"(\"m_Variables\":[{\"m_Name\":\"visits\",\"m_Value\":2}],\"m_Elements\":null}]}"},)"
+              R"({"m_Key":"shared/volumes","m_Value":"{\"m_Master\":1}"}]})");
 }
 
 }  // namespace
