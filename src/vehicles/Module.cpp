@@ -6,13 +6,18 @@
 #include "vehicles/ai/DriftAIControl.h"
 #include "vehicles/ai/PursuitAIControl.h"
 #include "vehicles/ai/RaceAIControl.h"
+#include "vehicles/bike/BikeController.h"
+#include "vehicles/bike/BikeWheel.h"
 #include "vehicles/camera/CameraController.h"
 #include "vehicles/car/CarController.h"
 #include "vehicles/car/TrailerController.h"
+#include "vehicles/damage/DetachableObject.h"
+#include "vehicles/damage/VehicleDamageController.h"
 #include "vehicles/demo/CharacterInput.h"
 #include "vehicles/demo/Menu.h"
 #include "vehicles/demo/Movers.h"
 #include "vehicles/demo/SimpleCharacterController.h"
+#include "vehicles/effects/CarVFX.h"
 #include "vehicles/ground/GroundDetection.h"
 #include "vehicles/ground/GroundEntity.h"
 #include "vehicles/lights/CarLighting.h"
@@ -33,10 +38,11 @@ namespace vehicles {
 void RegisterTypes(TypeRegistry& types) {
     types.Add<Settings, GameSettings, ResourcesSettings, LayerSettings>();
     types.Add<GroundDetection, ObjectGroundEntity, TerrainGroundEntity>();
-    types.Add<DamageableObject, MoveableDO>();
+    types.Add<DamageableObject, MoveableDO, DetachableObject, VehicleDamageController>();
     types.Add<VehicleController, CarController, TrailerController, Wheel>();
+    types.Add<BikeController, BikeWheel>();
     types.Add<SetCOMRB, AerodynamicForce, LookAtTransform>();
-    types.Add<VehicleSFX, CarSFX>();
+    types.Add<VehicleSFX, CarSFX, VehicleVFX, CarVFX>();
     types.Add<GlassDO, LightObject, CarLighting>();
     types.Add<InitializePlayer, PlayerController, GameController, CarControllerInput>();
     types.Add<CameraController>();

@@ -5,6 +5,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
 #include "vehicles/Wheel.h"
+#include "vehicles/damage/VehicleDamageController.h"
 #include "vehicles/settings/Settings.h"
 #include "vehicles/sound/VehicleSFX.h"
 
@@ -103,6 +104,7 @@ void VehicleController::ResetVehicle() {
 }
 
 void VehicleController::RestoreVehicle() {
+    if (const auto damage = GetComponent<VehicleDamageController>()) return damage->RestoreCar();
     Log::ErrorAt(this, "VehicleDamageController component not found");
 }
 

@@ -80,9 +80,9 @@ protected:
     /// Disables the vehicle and throws when it lacks something that it needs, which also ends an override.
     void OnCreate() override;
     void OnPhysicsStep() override;
+    void Require(bool isPresent, const char* part);
 
 private:
-    void Require(bool isPresent, const char* part);
     void Measure(const std::vector<Ref<MeshRenderer>>& renderers);
     void AddDetectionBox();
     bool BodyHoldsPose() const { return m_Body && Owner().IsActiveInHierarchy(); }

@@ -140,7 +140,9 @@ bool CameraController::CheckObstacles() {
 
 /// Only scenery counts: a camera that jumped in front of every passing car would be worse than a blocked view.
 std::optional<Vector3> CameraController::FindObstacle() const {
-    const Vector3 direction = (CameraParentTransform->Position() - Owner().Position()).Normalized();
+    // Aimed at where the camera belongs, since one that was pushed all the way to the root has no direction left.
+    const Vector3 place = CameraParentTransform->Parent()->TransformPoint(m_LocalCameraPos + m_CurrentShakeCameraPos);
+    const Vector3 direction = (place - Owner().Position()).Normalized();
     const Ray ray{Owner().Position() + direction * kRayStart, direction};
     std::array<RayHit, kMaxHits> hits;
     for (const RayHit& hit :
