@@ -10,7 +10,7 @@ TEST_F(DriveTrainTest, TheThrottleCranksTheEngineOnceAndADamagedOneMayNotCatch) 
     const auto car = SpawnSedan();
     std::vector<float> crankings;
     car->OnStartEngineAction.Subscribe([&](float seconds) { crankings.push_back(seconds); });
-    for (const float damage : {30, 30, 10}) car->EngineDamageableObject->SetDamage(damage);
+    for (const float damage : {3, 3, 1}) car->EngineDamageableObject->SetDamage(damage);
 
     Driver(car) = {.Acceleration = 0.5f, .BrakeReverse = 1};
     RunSteps(5);

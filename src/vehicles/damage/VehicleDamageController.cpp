@@ -112,7 +112,8 @@ void VehicleDamageController::CollectMeshes() {
     }
 
     for (const Ref<MeshCollider>& collider : GetComponentsInChildren<MeshCollider>()) {
-        if (!collider->CurrentMesh() || IsListed(takenColliders, collider) || IsBelowIgnored(collider->Owner())) continue;
+        if (!collider->CurrentMesh() || IsListed(takenColliders, collider) || IsBelowIgnored(collider->Owner()))
+            continue;
         m_DamageableMeshes.emplace_back(collider->Owner(), *collider->CurrentMesh()->Copy(), collider);
     }
 }

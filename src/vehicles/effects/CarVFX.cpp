@@ -40,7 +40,8 @@ void CarVFX::OnCreate() {
     }
     ShowEngineSmoke(1);
     if (const Ref<DamageableObject> engine = m_Car->EngineDamageableObject) {
-        engine->OnChangeHealthAction.Subscribe(this, [this, engine](float) { ShowEngineSmoke(engine->HealthPercent()); });
+        engine->OnChangeHealthAction.Subscribe(this,
+                                               [this, engine](float) { ShowEngineSmoke(engine->HealthPercent()); });
     }
     m_Car->BackFireAction.Subscribe(this, [this] { EmitOneFromEach(BackFireParticles); });
     m_Car->OnStartEngineAction.Subscribe(this, [this](float delay) { StartRoutine(PuffWhileCranking(delay)); });

@@ -10,9 +10,9 @@
 namespace vehicles {
 namespace {
 
-constexpr float kFullDustSpeed = 30;      // m/s
-constexpr float kMinParticleSize = 1;     // m
-constexpr float kMinRubbingSpeed = 1;     // m/s of the vehicle
+constexpr float kFullDustSpeed = 30;       // m/s
+constexpr float kMinParticleSize = 1;      // m
+constexpr float kMinRubbingSpeed = 1;      // m/s of the vehicle
 constexpr float kMinBodyRubbingSpeed = 5;  // m/s between the vehicle and another body
 constexpr float kRadiansPerRpmSecond = kPi / 30;
 
@@ -58,7 +58,7 @@ void VehicleVFX::OnCreate() {
 }
 
 void VehicleVFX::OnFrame() {
-    const float chance = Random::Value();
+    const float chance = m_Chance.Value();
     for (WheelTrail& entry : m_ActiveTrails) {
         if (!entry.Wheel || !entry.Wheel->IsInited()) continue;
         const Wheel& wheel = *entry.Wheel;

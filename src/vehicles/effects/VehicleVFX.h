@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "platform/core/LayerMask.h"
+#include "platform/core/Random.h"
 #include "platform/scene/SceneComponent.h"
 #include "vehicles/Module.h"
 
@@ -73,6 +74,7 @@ private:
     std::deque<Ref<TrailRenderer>> m_FreeTrails;
     Ref<SceneObject> m_ParentForEffects;  // stands still, and outlives the vehicle as its marks do
     float m_LastCollisionTime = 0;
+    RandomStream m_Chance;
 };
 
 }  // namespace vehicles
