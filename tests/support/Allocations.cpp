@@ -1,11 +1,14 @@
 #include "support/Allocations.h"
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include <new>
 
 namespace {
 
 thread_local std::size_t g_Allocations = 0;
+thread_local std::ptrdiff_t g_LiveBytes = 0;
 
 }  // namespace
 
@@ -13,10 +16,16 @@ std::size_t support::AllocationCount() {
     return g_Allocations;
 }
 
+std::ptrdiff_t support::LiveBytes() {
+    return g_LiveBytes;
+}
+
 // The sanitizer brings every form of its own, so a partial set would mix two allocators.
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
     ++g_Allocations;
-    return std::malloc(size ? size : 1);
+    void* block = std::malloc(size ? size : 1);
+    g_LiveBytes += malloc_usable_size(block);
+    return block;
 }
 
 void* operator new(std::size_t size) {
@@ -25,9 +34,10 @@ void* operator new(std::size_t size) {
 }
 
 void operator delete(void* block) noexcept {
+    g_LiveBytes -= malloc_usable_size(block);
     std::free(block);
 }
 
 void operator delete(void* block, std::size_t) noexcept {
-    std::free(block);
+    operator delete(block);
 }

@@ -6,6 +6,8 @@ namespace support {
 
 /// The calls of the global `operator new` so far.
 std::size_t AllocationCount();
+/// The bytes that it has handed out and that have not been given back.
+std::ptrdiff_t LiveBytes();
 
 template <class Work>
 std::size_t AllocationsDuring(Work&& work) {
