@@ -149,7 +149,8 @@ TEST_P(MutationTest, Saves) {
         play(&SaveLoadManager::Save);
 
         std::set<std::string> files;
-        for (const auto& entry : std::filesystem::directory_iterator(sandbox.Options.DataFolder)) files.insert(entry.path());
+        for (const auto& entry : std::filesystem::directory_iterator(sandbox.Options.DataFolder))
+            files.insert(entry.path());
         ASSERT_FALSE(files.empty());
         for (const std::string& file : files) WriteFileAtomically(file, Mutate(ReadFile(file).value(), dice));
 

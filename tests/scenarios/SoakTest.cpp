@@ -19,8 +19,10 @@ public:
         if (m_Dice.OneIn(60)) feed.SetKey(Key::W, !m_Dice.OneIn(4));
         if (m_Dice.OneIn(10)) Swap(m_Key, static_cast<Key>(1 + m_Dice.Below(static_cast<int>(Key::F12))));
         if (m_Dice.OneIn(5)) feed.MoveMouse(OnScreen(), Direction() * 40);
-        if (m_Dice.OneIn(30)) feed.SetMouseButton(m_Dice.OneIn(2) ? MouseButton::Left : MouseButton::Right, m_Dice.OneIn(2));
-        if (m_Dice.OneIn(60)) feed.SetGamepadStick(0, m_Dice.OneIn(2) ? GamepadStick::Left : GamepadStick::Right, Direction());
+        if (m_Dice.OneIn(30))
+            feed.SetMouseButton(m_Dice.OneIn(2) ? MouseButton::Left : MouseButton::Right, m_Dice.OneIn(2));
+        if (m_Dice.OneIn(60))
+            feed.SetGamepadStick(0, m_Dice.OneIn(2) ? GamepadStick::Left : GamepadStick::Right, Direction());
         if (m_Dice.OneIn(40)) feed.SetGamepadButton(0, static_cast<GamepadButton>(m_Dice.Below(14)), m_Dice.OneIn(2));
         if (m_Dice.OneIn(60)) feed.SetTilt(ToVector3(Direction(), -0.5f));
         if (m_Dice.OneIn(4)) Touch(m_Dice.Below(m_Fingers.size()));

@@ -50,7 +50,14 @@ void SceneComponent::StopAllRoutines() {
 void SceneComponent::FollowActivity() {
     const auto isActive = [this] { return !m_IsBeingDestroyed && m_Owner && m_Owner->IsActiveInHierarchy(); };
     if (!isActive()) StopAllRoutines();
-    if (isActive() && !std::exchange(m_WasCreated, true)) Notify(&SceneComponent::OnCreate);
+    if (isActive() && !std::exchange(m_WasCreated, true)) {
+        try {
+            OnCreate();
+        } catch (...) {
+            Log::Failure(this);
+            m_IsEnabled = false;  // half set up, it is in no state to take steps
+        }
+    }
 
     const bool shouldRun = isActive() && m_IsEnabled;
     if (std::exchange(m_IsRunning, shouldRun) == shouldRun) return;

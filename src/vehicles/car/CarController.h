@@ -153,7 +153,7 @@ private:
     bool ShouldShiftUp() const;
     bool ShouldShiftDown() const;
     void SetCurrentGear(int gear);
-    float RatioOf(int gear) const { return m_AllGearsRatio[gear + 1]; }
+    float RatioOf(int gear) const { return m_AllGearsRatio.at(gear + 1); }
     int TopGear() const { return int(m_AllGearsRatio.size()) - 2; }
     bool IsInMissingReverse() const { return m_CurrentGear == kReverse && !Gearbox.HasRGear; }
 

@@ -163,6 +163,15 @@ TEST_F(LoopTest, WhatThrowsIsLoggedWithItsPathAndTheFrameGoesOn) {
     EXPECT_EQ(Count("next frame"), 1);
 }
 
+TEST_F(LoopTest, AComponentWhoseCreationFailsIsDisabled) {
+    const auto parent = Spawn(R"({"active": false})");
+    AddProbe("a", parent)->On["create"] = [] { throw std::runtime_error("half built"); };
+    parent->SetActive(true);
+    RunFrames(2);
+    EXPECT_TRUE(TakeLog("half built"));
+    EXPECT_THAT(TakeHooks(), ElementsAre("a create"));
+}
+
 TEST_F(LoopTest, ARoutineFollowsGameTimeAndItsObjectButNotItsComponent) {
     const Ref<Probe> probe = AddProbe("a");
     Time::SetScale(0.5f);
