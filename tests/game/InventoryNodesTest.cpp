@@ -1,5 +1,5 @@
-#include "game/Module.h"
-#include "platform/actors/inventory/LootTable.h"
+#include "game/nodes/GetAmountItemLastLooted.h"
+#include "platform/core/Random.h"
 #include "platform/scene/Assets.h"
 #include "platform/scripting/Trigger.h"
 #include "platform/ui/Button.h"
@@ -193,7 +193,7 @@ TEST_F(InventoryNodesTest, PropertiesAndTheLastLootAreReadOut) {
     Do(R"({"type": "InstructionGetItemProperties", "m_Item": "coin", "propertyByIndex": -1})");
     EXPECT_TRUE(TakeLog("Property with ID -1 not found"));
 
-    const auto lastLooted = Read<NumberGetterField>(R"("GetAmountItemLastLooted")");
+    const auto lastLooted = GetAmountItemLastLooted::Create();
     EXPECT_EQ(lastLooted.ToString(), "Item[Last Looted]");
     Do(R"({"type": "InstructionInventoryLoot", "m_Table": {"Entries": [{"Item": "coin", "Amount": 4}]}})");
     EXPECT_EQ(lastLooted.Get({}), 4);
@@ -224,6 +224,16 @@ TEST_F(InventoryNodesTest, TheListHasAButtonForEachStackAndReplacesItself) {
     Destroy(bag);
     node.Run(self);
     EXPECT_TRUE(TakeLog("Bag component not found."));
+}
+
+TEST_F(InventoryNodesTest, ARefusalToEquipIsNotReportedAsSuccess) {
+    Provide("fickle-hat", R"({"Parent": "hat", "Properties": [{}], "EquipConditions": [
+        {"type": "ConditionCompareNumber", "m_Value": {"type": "GetDecimalRandom"}, "m_Is": {"<": 0.5}}]})");
+    Give("fickle-hat");
+    ListNode(R"("m_Equip": true)").Run(bag->Owner());
+    Random::Script({0, 1});
+    Click(Entries(bag->Owner()).at(0));
+    EXPECT_FALSE(TakeLog("fickle-hat"));
 }
 
 TEST_F(InventoryNodesTest, AClickOutlivesItsNodeItsCanvasAndItsBag) {

@@ -1,5 +1,5 @@
-#include "game/Module.h"
-#include "platform/actors/inventory/LootTable.h"
+#include "game/nodes/GetAmountItemLastLooted.h"
+#include "platform/actors/inventory/Bag.h"
 #include "platform/core/Random.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/physics/Physics.h"
@@ -215,22 +215,6 @@ private:
         GetText.Set(text, args);
         Log::Info("Property ID: {0}", property.ID);
         Log::Info("Property Text: {0}", text);
-    }
-};
-
-class GetAmountItemLastLooted final : public NumberGetter {
-public:
-    static NumberGetterField Create() { return New<GetAmountItemLastLooted>(); }
-
-    static void Describe(TypeBuilder<GetAmountItemLastLooted>& type) {
-        type.Title("Last Amount Item Looted")
-            .Category("Inventory/Last Item Looted")
-            .Description("The last amount of item picked from running a Loot Table");
-    }
-    std::string String() const override { return "Item[Last Looted]"; }
-    double Get(const Args&) const override {
-        const Loot& loot = LootTable::LastLooted();
-        return loot.IsItem() ? loot.Amount : 0;
     }
 };
 

@@ -55,7 +55,8 @@ void AddSitting(BodyPose& pose) {
         pose[side.UpperArm].x = -20;
         pose[side.LowerArm].x = -55;
     }
-    pose[Spine].x = -8;
+    pose[Spine].x = 12;  // leans towards what the hands hold
+    pose[Head].x = -12;
 }
 
 void AddAim(BodyPose& pose, float pitch, float amount) {

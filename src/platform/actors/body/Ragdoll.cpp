@@ -127,8 +127,9 @@ void Ragdoll::OnContactBegin(const Contact& contact) {
     for (const Ref<Rigidbody>& body : m_Bodies) {
         if (body) body->SetVelocity(contact.RelativeVelocity + Vector3::Up * kTossSpeed);
     }
-    // To the physics a standing character is a post, so the vehicle gets back what the post took from it.
-    vehicle->AddForceAt(contact.Impulse / Time::kFixedStep, contact.Points.front().Point);
+    // To the physics a standing character is a post, which has just stopped the vehicle and spun it round.
+    vehicle->AddImpulse(contact.Impulse);
+    vehicle->SetAngularVelocity({});
 }
 
 void Ragdoll::Enter(AnimatingMode mode) {
