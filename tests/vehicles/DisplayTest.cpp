@@ -31,7 +31,7 @@ TEST_F(DisplayTest, FollowsADriveThroughTheGears) {
     ASSERT_TRUE(RunUntil([&] { return noteGear(), gears.ends_with("3"); }, 20));
     RunSeconds(0.5);
     EXPECT_EQ(gears, "N1N2N3");
-    EXPECT_NEAR(std::stoi(TextOf("Speed")), car->CurrentSpeed() * 3.6, 0.5);
+    EXPECT_NEAR(std::stoi(TextOf("Tachometer/Speed")), car->CurrentSpeed() * 3.6, 0.5);
     EXPECT_EQ(TextOf("Units"), "kmh");
     EXPECT_NEAR(AngleOf(display->ArrowRotateTransform), 120 - 240 * car->EngineRPM() / car->MaxRPM(), 5);
     EXPECT_NEAR(AngleOf(display->TurboArrowTransform), 90 - 180 * car->CurrentTurbo(), 0.1);
@@ -51,7 +51,7 @@ TEST_F(DisplayTest, TheSpeedIsInTheChosenUnitAndRefreshedAtItsPace) {
 
     Driver(car).Acceleration = 1;
     std::vector<std::string> shown;
-    RunSteps(100, [&] { shown.push_back(TextOf("Speed")); });
+    RunSteps(100, [&] { shown.push_back(TextOf("Tachometer/Speed")); });
     EXPECT_EQ(std::unique(shown.begin(), shown.end()) - shown.begin(), 4);
 }
 
