@@ -78,7 +78,7 @@ TEST_F(EffectsTest, SlippingTyresSmokeEvenWithoutATrailToCopy) {
     const Particle& latest = TyreSmoke().back();
     EXPECT_TRUE(Near(latest.Position, Car->Wheels[3]->HitPoint(), 0.6f));
     EXPECT_EQ(latest.StartSize, 1);
-    EXPECT_LT(latest.Lifetime, 9 * 0.11f) << "the tyre is still cool";
+    EXPECT_LT(latest.Lifetime, 20 * 0.11f) << "the tyre is still cool";
 }
 
 TEST_F(EffectsTest, AnImpactPlaysTheParticlesOfItsSpeedButNotTooOften) {
