@@ -77,7 +77,7 @@ std::optional<Vector3> VehicleController::GroundNormal() const {
     float count = 0;
     for (const Ref<Wheel>& wheel : Wheels) {
         if (!wheel->IsGrounded()) continue;
-        sum += wheel->GetHit().Normal;
+        sum += wheel->GroundNormal();
         ++count;
     }
     return count > 0 ? std::optional(sum / count) : std::nullopt;

@@ -91,8 +91,7 @@ void Wheel::OnResetAction() {
 void Wheel::OnPhysicsStep() {
     m_Position = m_Collider->HubPosition();
     m_LocalPosition = Owner().InverseTransformPoint(m_Position);
-    m_Hit = m_Collider->GroundHit();
-    m_Hit.Collider ? FollowGround() : LeaveGround();
+    m_Collider->GroundHit().Collider ? FollowGround() : LeaveGround();
 
     const bool isSlipping = HasForwardSlip() || HasSideSlip();
     m_Temperature = MoveTowards(m_Temperature, isSlipping ? 1 : 0, kTemperatureSpeed * Time::kFixedStep);
@@ -103,6 +102,7 @@ void Wheel::OnPhysicsStep() {
 }
 
 void Wheel::FollowGround() {
+    m_Hit = m_Collider->GroundHit();
     m_Slip.Forward = (m_Slip.Forward + Abs(m_Hit.ForwardSlip)) / 2;
     m_Slip.Sideways = (m_Slip.Sideways + Abs(m_Hit.SidewaysSlip)) / 2;
     m_Slip.ForwardNormalized = m_Slip.Forward / m_Collider->ForwardFriction.ExtremumSlip;
@@ -201,6 +201,7 @@ void Wheel::SetDamage(float damage) {
 }
 
 void Wheel::DoDeath() {
+    if (!IsInited()) return;
     ClearSlip();
     m_Hit = {};
     SetEnabled(false);

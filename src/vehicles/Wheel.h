@@ -64,7 +64,10 @@ public:
     float PrevSuspensionPos() const { return m_PrevSuspensionPos; }
     float SuspensionPosDiff() const { return m_SuspensionPos - m_PrevSuspensionPos; }
 
+    /// The last contact that a physics step found; it stays while the wheel is in the air.
     const WheelHit& GetHit() const { return m_Hit; }
+    /// Of the ground under a wheel that `IsGrounded`. `GetHit` learns of a landing only one step later.
+    Vector3 GroundNormal() const { return m_Collider->GroundHit().Normal; }
     /// Where the wheel last touched the ground.
     Vector3 HitPoint() const { return m_HitPoint; }
     /// The default ground while the wheel is in the air.

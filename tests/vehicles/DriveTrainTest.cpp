@@ -96,6 +96,43 @@ TEST_F(DriveTrainTest, TheBoxReturnsToNeutralWhenTheCarRunsOutAndOnAReset) {
     EXPECT_EQ(car->EngineRPM(), 700);
 }
 
+TEST_F(DriveTrainTest, ASlowingCarShiftsDownGearByGearWithoutOverRevving) {
+    const auto car = SpawnRunningSedan();
+    AccelerateTo(car, 30);
+    ASSERT_EQ(car->CurrentGear(), 3);
+    std::vector<int> gears;
+    car->OnChangeGearAction.Subscribe([&](int gear) { gears.push_back(gear); });
+
+    Driver(car).BrakeReverse = 0.3f;
+    float highest = 0;
+    RunUntil(
+        [&] {
+            highest = Max(highest, car->EngineRPM());
+            return car->CurrentSpeed() < 3;
+        },
+        20);
+    EXPECT_THAT(gears, ElementsAre(2, 1));
+    EXPECT_LT(highest, car->Engine.RPMToNextGear);
+}
+
+TEST_F(DriveTrainTest, TheDriftLimitTakesAwayOnlyYawThatWidensASlide) {
+    const auto car = SpawnRunningSedan(R"("Gearbox": {"AutomaticGearBox": false}, "Steer": {"DriftLimitAngle": 40})");
+    car->NextGear();
+    for (const auto& wheel : car->Wheels) {
+        wheel->Collider()->ForwardFriction.ExtremumValue = wheel->Collider()->ForwardFriction.AsymptoteValue = 0;
+        wheel->Collider()->SidewaysFriction.ExtremumValue = wheel->Collider()->SidewaysFriction.AsymptoteValue = 0;
+    }
+    const struct {
+        float Slide, YawRate, Kept;
+    } cases[] = {{-15, 1, 1}, {-30, 1, 0.9f}, {-50, 1, 0.8f}, {50, -1, 0.8f}, {50, 1, 1}};
+    for (const auto& [slide, yawRate, kept] : cases) {
+        car->RB()->SetVelocity(Quaternion::Euler(0, Heading(car) + slide, 0) * Vector3::Forward * 10);
+        car->RB()->SetAngularVelocity({0, yawRate, 0});
+        RunSteps();
+        EXPECT_NEAR(car->RB()->AngularVelocity().y / yawRate, kept, 0.02f) << slide << " degrees";
+    }
+}
+
 TEST_F(DriveTrainTest, WheelsThatTurnAgainstTheGearGetFreshTorqueAndNeutralGivesNone) {
     const auto car = SpawnRunningSedan(R"("Gearbox": {"AutomaticGearBox": false, "ChangeUpGearTime": 0,
                                                       "ChangeDownGearTime": 0})");

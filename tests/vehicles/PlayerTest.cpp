@@ -129,6 +129,21 @@ TEST_F(PlayerTest, FLeavesOnlyACarThatWasEnteredAndTheKeysGoDead) {
     EXPECT_EQ(Source()->Acceleration(), 1) << "a pedal that is already down counts";
 }
 
+TEST_F(PlayerTest, LeavingOneCarMayEnterAnotherInsideTheKeysOwnCallback) {
+    const auto first = SpawnCarAt(0), second = SpawnCarAt(5);
+    first->EnterInCar();
+    int exits = 0;
+    PlayerController::Instance()->OnExitAction.Subscribe([&](Ref<CarController>) {
+        ++exits;
+        second->EnterInCar();
+    });
+    Tap(Key::F);
+    Hold(Key::W);
+    RunSeconds(1);
+    EXPECT_EQ(exits, 1);
+    EXPECT_TRUE(second->EngineIsOn() && !first->EngineIsOn());
+}
+
 TEST_F(PlayerTest, AComponentBindsItselfToItsTargetOrWaitsInactive) {
     const auto trailer = Spawn(R"({"name": "Trailer", "template": "templates/trailer"})");
     const auto idle = SpawnWith<InitializePlayer>();

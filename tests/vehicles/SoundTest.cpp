@@ -84,6 +84,11 @@ TEST_F(SoundTest, StarterTurboBoostAndThePlayersWindFollowTheDrive) {
     Car->StopEngine();
     RunSteps(2);
     EXPECT_FALSE(Sound->BoostSource->IsPlaying());
+
+    Destroy(Sound->BoostSource);
+    Destroy(Sound->TurboSource);
+    RunSteps(2);
+    EXPECT_EQ(Errors(), "");
 }
 
 TEST_F(SoundTest, TyresRollSkidAndFallSilentOnAGroundThatIsLeft) {

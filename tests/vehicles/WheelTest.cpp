@@ -64,6 +64,37 @@ TEST_F(WheelTest, ALockedTyreLosesSidewaysGripAndHeatsUpUntilItLeavesTheGround) 
     EXPECT_NEAR(Front->WheelTemperature(), 0.05f, 0.005f);
 }
 
+TEST_F(WheelTest, TheLastContactOutlastsAJumpAndTheNormalIsWholeFromTheLandingOn) {
+    Car->SetPosition({0, 1, 0});
+    RunSteps(3);
+    EXPECT_FALSE(Car->GroundNormal());
+    EXPECT_TRUE(Near(Front->GetHit().Normal, Vector3::Up));
+
+    const auto dropped = SpawnSedan("", R"("position": [10, 1, 0])");
+    ASSERT_TRUE(RunUntil([&] { return dropped->GroundNormal().has_value(); }, 1));
+    EXPECT_TRUE(Near(*dropped->GroundNormal(), Vector3::Up));
+}
+
+TEST_F(WheelTest, TheCamberFollowsTheTravelOrOnARigidAxleTheOtherWheel) {
+    Car->RB()->SetCenterOfMass({0.3f, 0.45f, 0});
+    const Ref<Wheel> left = Front, right = Front->AntiRollWheel;
+    for (const auto& wheel : {left, right}) {
+        wheel->WheelHub = SceneObject::Create("Hub", wheel->Owner());
+        wheel->MaxSuspensionWheelAngle = 20;
+    }
+    const auto camber = [](Ref<Wheel> wheel) { return DeltaAngle(0, wheel->WheelHub->LocalEulerAngles().z); };
+    Watch(Car);
+    EXPECT_NEAR(camber(left), -20 * (left->SuspensionPos() - 0.5f), 0.01f);
+    EXPECT_NEAR(camber(right), 20 * (right->SuspensionPos() - 0.5f), 0.01f);
+
+    left->DependentSuspension = right->DependentSuspension = true;
+    RunSteps();
+    const float tilt = 10 * (right->SuspensionPos() - left->SuspensionPos());
+    EXPECT_GT(tilt, 0.5f);
+    EXPECT_NEAR(camber(left), tilt, 0.01f);
+    EXPECT_NEAR(camber(right), tilt, 0.01f);
+}
+
 TEST_F(WheelTest, TheAntiRollBarsHoldALopsidedCarLevel) {
     Car->RB()->SetCenterOfMass({0.3f, 0.45f, 0});
     const auto lean = [&](float stiffness) {

@@ -23,15 +23,15 @@ float TorqueShare(float wheelRPM, float engineRPM, float ratio) {
 
 void CarController::NextGear() {
     if (InChangeGear() || m_CurrentGear >= TopGear()) return;
-    m_ChangeGearTimer = Gearbox.ChangeUpGearTime;
     SetCurrentGear(m_CurrentGear + 1);
+    m_ChangeGearTimer = Gearbox.ChangeUpGearTime;
     PlayBackfireWithProbability();
 }
 
 void CarController::PrevGear() {
     if (InChangeGear() || m_CurrentGear == kReverse) return;
-    m_ChangeGearTimer = Gearbox.ChangeDownGearTime;
     SetCurrentGear(m_CurrentGear - 1);
+    m_ChangeGearTimer = Gearbox.ChangeDownGearTime;
 }
 
 void CarController::SetCurrentGear(int gear) {

@@ -69,9 +69,7 @@ void TrailerController::OnPhysicsStep() {
     VehicleController::OnPhysicsStep();
     MoveSupport();
 
-    const bool hasBrokenOff = m_Car && !HasJoint();
-    if (hasBrokenOff)
-        m_Car->ConnectedTrailer() == this ? m_Car->TryConnectDisconnectTrailer() : ConnectVehicle(nullptr);
+    if (m_Car && !HasJoint()) BreakAway();
     if (!m_Car) {
         RemoveJoint();
         return WorkWheels(0, 1);
@@ -126,6 +124,15 @@ void TrailerController::RemoveJoint() {
     if (m_Joint) m_Joint->SetEnabled(false);  // or it would hold until the frame ends
     Destroy(std::exchange(m_Joint, nullptr));
     m_AfterJointCreate = false;
+}
+
+/// A car that was joined through `ConnectVehicle` alone does not know of the trailer, and must not be asked to toggle.
+void TrailerController::BreakAway() {
+    if (m_Car->ConnectedTrailer() == this) {
+        m_Car->TryConnectDisconnectTrailer();
+    } else {
+        ConnectVehicle(nullptr);
+    }
 }
 
 Vector3 TrailerController::HitchGap() const {

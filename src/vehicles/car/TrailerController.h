@@ -51,6 +51,7 @@ private:
 
     void CreateJoint();
     void RemoveJoint();
+    void BreakAway();
     bool HasJoint() const { return m_Joint && !m_Joint->IsDoomed(); }
     Vector3 HitchGap() const;
     Vector3 SupportTargetPos() const { return m_Car ? ConnectedSupportPosition : DisconnectedSupportPosition; }

@@ -31,6 +31,7 @@ void GlassDO::InitDamageObject() {
 }
 
 void GlassDO::RestoreObject() {
+    if (!IsInited()) return;
     DamageableObject::RestoreObject();
     ShowBroken(false);
 }

@@ -78,10 +78,11 @@ void CarSFX::FollowOrStop(Ref<AudioSource> source, bool carHasIt, void (CarSFX::
 }
 
 void CarSFX::UpdateBoost() {
-    SetPlaying(*BoostSource, m_Car->InBoost());
+    if (m_Car->Engine.EnableBoost && IsActive(BoostSource)) SetPlaying(*BoostSource, m_Car->InBoost());
 }
 
 void CarSFX::UpdateTurbo() {
+    if (!m_Car->Engine.EnableTurbo || !IsActive(TurboSource)) return;
     const float pressure = m_Car->CurrentTurbo();
     TurboSource->Volume = Lerp(0, MaxTurboVolume, pressure);
     TurboSource->Pitch = Lerp(MinTurboPith, MaxTurboPith, pressure);

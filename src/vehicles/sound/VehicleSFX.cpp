@@ -262,9 +262,8 @@ void VehicleSFX::OnImpact(VehicleController& vehicle, const Contact& contact) {
         contact.OtherBody ? SpeedBetween(vehicle, *contact.OtherBody) : contact.RelativeVelocity.Length();
     const ColissionEvent* event = FindEvent(CollisionEvents, contact, magnitude);
     const bool hasRangeEnd = event && event->MaxMagnitudeCollision != kInfinity;
-    const float divider = hasRangeEnd ? event->MaxMagnitudeCollision : DefaultMagnitudeDivider;
-    PlayOneShot(event ? event->AudioClip : DefaultCollisionClip,
-                InverseLerp(0, Clamp(divider, kInaudible, kMaxImpactDivider), magnitude));
+    const float divider = Min(hasRangeEnd ? event->MaxMagnitudeCollision : DefaultMagnitudeDivider, kMaxImpactDivider);
+    PlayOneShot(event ? event->AudioClip : DefaultCollisionClip, magnitude < divider ? magnitude / divider : 1);
 }
 
 }  // namespace vehicles
