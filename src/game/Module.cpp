@@ -12,6 +12,13 @@ void RegisterTypes(TypeRegistry& types) {
     RegisterBagNodes(types);
     RegisterEquipmentNodes(types);
     RegisterCombatantNodes(types);
+    RegisterShellTypes(types);
+    RegisterDaytimeTypes(types);
+    RegisterFlowControlNodes(types);
+    RegisterSceneObjectNodes(types);
+    RegisterEventNodes(types);
+    RegisterListVariableNodes(types);
+    RegisterParentLookupNodes(types);
 }
 
 }  // namespace game

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/scene/SceneComponent.h"
+
+namespace platform {
+
+/// An advertisement that is ready to be shown, once.
+struct LoadedAd {
+    int Number = 0;  // counts its controller's loads, from 1
+};
+
+/// Stands in for the ad network. An ad takes a moment to load; showing it puts an object of the scene on the screen
+/// and holds game time meanwhile, and then the next one is loaded.
+class LocalAdController : public SceneComponent {
+public:
+    using Family = LocalAdController;
+
+    float LoadSeconds = 0.5f;  // of real time
+    float ShowSeconds = 3;     // of real time
+    Ref<SceneObject> Display;  // active while an ad shows
+
+    static void Describe(TypeBuilder<LocalAdController>& type);
+
+    /// Does nothing while an ad is ready or on its way.
+    void LoadAd();
+    /// Does nothing without a loaded ad, or while one of any kind is showing.
+    void ShowAd();
+    bool IsShowing() const;
+
+protected:
+    std::optional<LoadedAd> m_Ad;
+
+private:
+    void OnDisable() override;
+
+    ResumableRoutine Load();
+    ResumableRoutine Show();
+    void Close();
+
+    ResumableRoutine m_Loading;
+    int m_Loads = 0;
+    float m_TimeScaleBefore = 1;
+};
+
+class InterstitialAdController final : public LocalAdController {
+public:
+    const std::optional<LoadedAd>& interstitialAd() const { return m_Ad; }
+};
+
+class RewardedAdController final : public LocalAdController {
+public:
+    const std::optional<LoadedAd>& rewardedAd() const { return m_Ad; }
+};
+
+}  // namespace platform
