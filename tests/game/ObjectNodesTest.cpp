@@ -1,0 +1,203 @@
+#include "game/NodeTest.h"
+#include "platform/actors/Character.h"
+#include "platform/actors/stats/Traits.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace game {
+namespace {
+
+using support::Near;
+using testing::ElementsAre;
+
+using ObjectNodesTest = NodeTest;
+
+TEST_F(ObjectNodesTest, EveryInstructionLoadsBareWithItsTextsAndThenEndsQuietly) {
+    const struct {
+        const char *Type, *Category, *Title;
+    } nodes[] = {
+        {"InstructionIfElseContainerUpdated", "Logic/If Else Container Updated", "If / Else"},
+        {"InstructionLoopInstructions", "Variables/Loop Next Instructions", "Loop the next 0 instructions 0 times"},
+        {"InstructionLoopForInstruction", "Variables/Loop For Instruction", "Loop 0 times"},
+        {"InstructionVariablesLoopGetIndex", "Variables/Loop List Get Index", "Loop Self"},
+        {"InstructionLogicRunRandomActions", "Logic/Run Random Actions", "Run (none)'s random children actions and wait"},
+        {"InstructionLogicRunActionsArgs", "Logic/Run Actions with Args", "Run (none) with Args and wait"},
+        {"InstructionCommonTimeWaitAnimationClip", "Time/Wait Seconds Anim Clip", "Wait using (none) duration"},
+        {"InstructionTransformChangePositionExtended", "Transforms/Change Position Extended", "Move (none) = (0, 1, 0)"},
+        {"InstructionTransformSetLocalPosition", "Transforms/Set Local Position", "Set (none)'s Position to: (0, 0, 0)"},
+        {"InstructionPhysics3DOverlapSphereCanHitTigger", "Physics 3D/Overlap Sphere 3D Can Hit Tigger", "Overlap Sphere at Player"},
+        {"InstructionPhysics3DOverlapSphereUseQueryTriggerInteraction", "Physics 3D/Overlap Sphere 3D Use Query Trigger Interaction", "Overlap Sphere at Player use UseGlobal"},
+        {"TestAction", "", "TestAction"},
+        {"InstructionDontDestroySceneObject", "Game Objects/Don't Destroy", "Don't Destroy (none)"},
+        {"InstructionRendererChangeListMaterial", "Renderer/Change of List Objects Material", "Change Materials on Objects to (none)"},
+        {"InstructionCommonAudioSourcePlay", "Audio/Play Audio Source", "Play SFX: (none) on (none)"},
+        {"InstructionSetAllActiveFomList", "Application/Set all Active from List", "Set all Active from List"},
+        {"InstructionVariablesRemoveSceneObjectFromList", "Variables/Remove SceneObject From List", "Remove (none) from Self"},
+        {"InstructionSceneObjectFindComponentFromParent", "Game Objects/Find Component from Parent", "Find (none) from (none)'s parent"},
+        {"welkin_action", "Perso/welkin/change time & weather", "Some Welkin action"},
+        {"SetDateTimeWelkin", "Welkin/change time & weather", "Some Welkin action"},
+    };
+    for (const auto& [type, category, title] : nodes) {
+        const auto node = Read<std::shared_ptr<Instruction>>(Format("\"{0}\"", type));
+        EXPECT_EQ(node->GetType().Category, category);
+        EXPECT_EQ(node->Title(), title);
+        EXPECT_TRUE(node->Run({}).IsDone()) << type;
+    }
+    EXPECT_TRUE(LogEntries.empty());
+}
+
+TEST_F(ObjectNodesTest, AMoveTakesItsOwnDurationInItsOwnSpace) {
+    host->SetLocalScale({3, 3, 3});
+    const auto lift = [&](const std::string& more) {
+        return Play({R"({"type": "InstructionTransformChangePositionExtended", "m_ExtendedDuration": 2,
+                         "m_Position": {"m_Operation": "Add", "m_Value": [0, 1, 0]}, )" + more + "}"});
+    };
+    const Task<> waiting = lift(R"("m_Transform": "Host/A", "m_Transition": {"m_Duration": 9})");
+    const Task<> orphaned = lift(R"("m_Transform": "Host/C")");
+    EXPECT_TRUE(lift(R"("m_Transform": "Host/B", "m_Space": "LocalPosition",
+                        "m_Transition": {"m_WaitToComplete": false})").IsDone());
+    Destroy(c);
+    RunSeconds(0.5);
+    EXPECT_NEAR(a->Position().y, 0.125f, 0.01f) << "eased in";
+    EXPECT_FALSE(waiting.IsDone());
+    EXPECT_TRUE(orphaned.IsDone());
+    RunSeconds(1.6);
+    EXPECT_TRUE(waiting.IsDone());
+    EXPECT_TRUE(Near(a->Position(), {0, 1, 0}));
+    EXPECT_TRUE(Near(b->Position(), {0, 3, 0}));
+
+    Play({R"({"type": "InstructionTransformSetLocalPosition", "m_Source": "Host/A", "m_Vector3": [1, 0, 0]})"});
+    EXPECT_TRUE(Near(a->Position(), {3, 0, 0}));
+}
+
+TEST_F(ObjectNodesTest, InterpolationIsSetOrTheLogSaysWhatIsMissing) {
+    const std::string set = R"({"type": "InstructionSetRigidbodyInterpolation", "m_InterpolateMode": "Extrapolate")";
+    Play({set + R"(, "m_TargetSceneObject": null})", set + "}"});
+    EXPECT_TRUE(TakeLog("SceneObject is null"));
+    EXPECT_TRUE(TakeLog("Rigidbody component not found on the SceneObject"));
+    const auto body = host->AddComponent<Rigidbody>();
+    Play({set + "}"});
+    EXPECT_EQ(body->Interpolation, InterpolateMode::Extrapolate);
+}
+
+TEST_F(ObjectNodesTest, OverlapsCountTriggersAsTheyAreTold) {
+    const auto solid = Spawn(R"({"position": [4, 0, 0], "components": [{"type": "BoxCollider"}]})");
+    const auto volume = Spawn(R"({"components": [{"type": "BoxCollider", "IsTrigger": true}]})");
+    Spawn(R"({"position": [7, 0, 0], "components": [{"type": "BoxCollider"}]})");
+    Spawn(R"({"layer": 2, "components": [{"type": "BoxCollider"}]})");
+    for (const char* name : {"CanHitTigger", "UseQueryTriggerInteraction"}) {
+        const auto overlap = [&](const char* mode) {
+            Play({Format(R"({{"type": "InstructionPhysics3DOverlapSphere{0}", "m_QueryTriggerInteraction": "{1}"}})", name, mode)});
+            return HostList().GetAll();
+        };
+        EXPECT_THAT(overlap("Ignore"), ElementsAre(Value(solid)));
+        EXPECT_THAT(overlap("Collide"), ElementsAre(Value(solid), Value(volume)));
+    }
+}
+
+TEST_F(ObjectNodesTest, ABlastPushesABodyOnceForEachCollider) {
+    const auto single = Spawn(R"({"position": [-2, 0, 0], "components": [{"type": "Rigidbody"}, {"type": "BoxCollider"}]})");
+    const auto twin = Spawn(R"({"position": [2, 0, 0], "layer": 2,
+        "components": [{"type": "Rigidbody"}, {"type": "BoxCollider"}, {"type": "BoxCollider"}]})");
+    Play({R"({"type": "TestAction", "sphere": "Host", "radius": 5, "exForce": 500})"});
+    RunSeconds(0.5);
+    const float pushed = -2 - single->Position().x;
+    EXPECT_GT(pushed, 1);
+    EXPECT_NEAR(twin->Position().x - 2, 2 * pushed, 0.05f);
+}
+
+TEST_F(ObjectNodesTest, AMarkedObjectOutlivesItsScene) {
+    Provide("scenes/empty", R"({"objects": []})");
+    Scene::Load("empty");
+    const auto kept = SceneObject::Create("Kept"), lost = SceneObject::Create("Lost");
+    Read<InstructionList>(R"([{"type": "InstructionDontDestroySceneObject", "m_SceneObject": "Kept"}])").Run({});
+    Scene::Load("empty");
+    EXPECT_TRUE(kept);
+    EXPECT_FALSE(lost);
+}
+
+TEST_F(ObjectNodesTest, MaterialsAreSwappedAndAPlayingSourceIsLeftAlone) {
+    const auto renderer = b->AddComponent<MeshRenderer>();
+    Play({R"({"type": "InstructionRendererChangeListMaterial", "m_SceneObjects": ["Host/A", null, "Host/B"],
+              "m_Material": "materials/track/sand"})"});
+    EXPECT_EQ(renderer->CurrentMaterial()->Name(), "materials/track/sand");
+
+    const auto source = host->AddComponent<AudioSource>();
+    const std::string play = R"({"type": "InstructionCommonAudioSourcePlay", "m_AudioSource": "@self", "m_AudioClip": )";
+    Play({play + R"("sounds/vehicle/wind"})", play + R"("sounds/vehicle/skid"})"});
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_EQ(source->Clip->Name(), "sounds/vehicle/wind");
+}
+
+TEST_F(ObjectNodesTest, AListLosesEveryEntryOfTheTargetAndNothingElse) {
+    const std::string contains = R"({"type": "ConditionListVariableContainsSceneObject", "m_Target": "Host/A"})";
+    HostList().Fill({a, a, b, 7, a});
+    EXPECT_TRUE(Holds(contains));
+    EXPECT_FALSE(Holds(R"("ConditionListVariableContainsSceneObject")")) << "a missing target is not the number";
+    Play({R"({"type": "InstructionVariablesRemoveSceneObjectFromList", "m_Target": "Host/A"})",
+          R"("InstructionVariablesRemoveSceneObjectFromList")",
+          R"({"type": "InstructionSetAllActiveFomList", "m_SetActive": false})"});
+    EXPECT_THAT(HostList().GetAll(), ElementsAre(Value(b), Value(7)));
+    EXPECT_FALSE(Holds(contains));
+    EXPECT_TRUE(a->IsActiveSelf());
+    EXPECT_FALSE(b->IsActiveSelf());
+}
+
+TEST_F(ObjectNodesTest, TheExistenceConditionDestroysWhatItPasses) {
+    const std::string anyExists = R"("ConditionListVariableSceneObjectActive")";
+    const std::string anyIsGone = R"({"type": "ConditionListVariableSceneObjectActive", "m_SetActive": false})";
+    EXPECT_FALSE(Holds(anyExists) || Holds(anyIsGone));
+    HostList().Fill({a});
+    EXPECT_FALSE(Holds(anyIsGone));
+    RunFrames();
+    EXPECT_FALSE(a || Holds(anyExists));
+
+    b->SetActive(false);
+    HostList().Fill({a, b});
+    EXPECT_TRUE(Holds(anyExists));
+    HostList().Fill({b, a, c});
+    EXPECT_TRUE(Holds(anyIsGone));
+    EXPECT_TRUE(b->IsDoomed());
+    EXPECT_FALSE(c->IsDoomed());
+}
+
+TEST_F(ObjectNodesTest, GettersClimbToTheNearestActiveOwner) {
+    b->SetParent(a);
+    c->SetParent(b);
+    host->AddComponent<Traits>();
+    b->AddComponent<Traits>();
+    a->AddComponent<Character>();
+    const auto get = [&](const std::string& json) { return Read<SceneObjectGetterField>(json).Get(Args(c, host)); };
+    const auto named = [&](const char* name) { return get(Format(R"({{"type": "GetSceneObject{0}"}})", name)); };
+    EXPECT_EQ(named("SelfParentWithTraits"), b);
+    EXPECT_EQ(named("TargetParentWithTraits"), host);
+    EXPECT_EQ(named("SelfParentWithCharacter"), a);
+    EXPECT_FALSE(named("TargetParentWithCharacter"));
+    EXPECT_EQ(NewGetter("GetSceneObjectTargetParentWithTraits")->String(), "Target Parent with Traits");
+    EXPECT_EQ(get(R"({"type": "GetSceneObjectParentParent", "m_Transform": "@self"})"), a);
+    EXPECT_FALSE(get(R"({"type": "GetSceneObjectParentParent", "m_Transform": "@target"})"));
+
+    const std::string withComponent = R"({"type": "GetSceneObjectParentWithComponent", "m_Transform": "@self")";
+    EXPECT_FALSE(get(withComponent + "}")) << "no type is chosen";
+    b->SetActive(false);
+    EXPECT_EQ(get(withComponent + R"(, "m_Component": "Traits"})"), host);
+}
+
+TEST_F(ObjectNodesTest, FindingInParentsSkipsTheObjectItselfUnlessTold) {
+    host->AddComponent<Traits>();
+    a->AddComponent<Traits>();
+    const auto find = [&](const char* fields) {
+        Play({Format(R"({{"type": "InstructionSceneObjectFindComponentFromParent", {0},
+                          "m_SaveParentTo": {{"variable": "found"}}}})", fields)});
+        return host->GetComponent<LocalNameVariables>()->Get("found").As<Ref<SceneObject>>();
+    };
+    EXPECT_EQ(find(R"("m_From": "Host/A", "m_Type": "Traits")"), host);
+    EXPECT_EQ(find(R"("m_From": "Host/A", "m_Type": "Traits", "m_IncludesFrom": true)"), a);
+    EXPECT_EQ(find(R"("m_From": "Host", "m_Type": "Traits", "m_IncludesFrom": true)"), a) << "a root writes nothing";
+    EXPECT_EQ(find(R"("m_From": "Host/B")"), a) << "nor does a search without a type";
+}
+
+}  // namespace
+}  // namespace game
