@@ -13,7 +13,8 @@ protected:
         return -sky->Owner().Forward();
     }
 
-    Ref<SkyManager> sky = Spawn(R"({"template": "templates/sky"})")->GetComponent<SkyManager>();
+    Ref<SkyManager> sky = Spawn(R"({"components": [{"type": "Atmosphere"},
+        {"type": "SkyManager", "Weather": "weather/clear"}]})")->GetComponent<SkyManager>();
 };
 
 TEST_F(SkyTest, TheSunCrossesFromEastToWestAndIsDownAllNight) {
