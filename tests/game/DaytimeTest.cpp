@@ -27,7 +27,8 @@ TEST_F(DaytimeTest, AnHourOfZeroChangesNothing) {
 }
 
 TEST_F(DaytimeTest, ConditionsAskTheWholeHourAndTheNight) {
-    const std::string late = R"({"type": "ConditionWelkinOnTime", "hour": {">": 20}})", night = R"("ConditionNightWelkin3")";
+    const std::string late = R"({"type": "ConditionWelkinOnTime", "hour": {">": 20}})",
+                      night = R"("ConditionNightWelkin3")";
     EXPECT_FALSE(Holds(night));
     sky->SetTimeOfDay(20.9);
     EXPECT_FALSE(Holds(late));
@@ -65,7 +66,9 @@ TEST_F(DaytimeTest, ALampIsSwitchedWithoutItsNeighbour) {
     const char* lamp = R"({"components": [{"type": "EmissionToggle"},
         {"type": "MeshRenderer", "Materials": ["materials/vehicle/lamp-red"]}]})";
     const auto one = Spawn(lamp), other = Spawn(lamp);
-    const auto emits = [](Ref<SceneObject> object) { return object->GetComponent<MeshRenderer>()->CurrentMaterial()->Emits; };
+    const auto emits = [](Ref<SceneObject> object) {
+        return object->GetComponent<MeshRenderer>()->CurrentMaterial()->Emits;
+    };
     other->GetComponent<EmissionToggle>()->TurnONEmissive();
     one->GetComponent<EmissionToggle>()->TurnOffEmissive();
     EXPECT_FALSE(emits(one));
@@ -73,7 +76,8 @@ TEST_F(DaytimeTest, ALampIsSwitchedWithoutItsNeighbour) {
 }
 
 TEST_F(DaytimeTest, ARotatorTurnsAboutItsOwnOrTheWorldsAxes) {
-    const std::string rolled = R"({"rotation": [0, 0, 90], "components": [{"type": "Rotator", "angularVelocity": [0, 90, 0])";
+    const std::string rolled =
+        R"({"rotation": [0, 0, 90], "components": [{"type": "Rotator", "angularVelocity": [0, 90, 0])";
     const auto own = Spawn(rolled + "}]}"), world = Spawn(rolled + R"(, "space": "World"}]})");
     RunSeconds(1);
     EXPECT_TRUE(support::Near(own->Forward(), Vector3::Up, 0.01f));

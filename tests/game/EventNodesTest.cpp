@@ -10,11 +10,14 @@ class EventNodesTest : public NodeTest {
 protected:
     Ref<Trigger> OnInput(const std::string& asset, const std::string& kind) {
         return AddTrigger(Format(R"({{"type": "EventOnInputSystemInteraction", "typeInput": "{0}",
-                                      "m_Input": {{"Asset": "{1}", "Action": "Act"}}}})", kind, asset), List({Say(kind)}));
+                                      "m_Input": {{"Asset": "{1}", "Action": "Act"}}}})",
+                                 kind, asset),
+                          List({Say(kind)}));
     }
     void ProvideAction(const std::string& asset, const std::string& interaction) {
         Provide(asset, R"({"Maps": [{"Name": "Input", "Actions": [
-            {"Name": "Act", "Bindings": ["<Keyboard>/e"], "Interaction": ")" + interaction + R"("}]}]})");
+            {"Name": "Act", "Bindings": ["<Keyboard>/e"], "Interaction": ")" +
+                           interaction + R"("}]}]})");
     }
     std::string HoldKeyFor(double seconds) {
         LogEntries.clear();
@@ -35,15 +38,21 @@ TEST_F(EventNodesTest, EachInteractionFiresItsOwnKinds) {
         double Seconds;
         const char* Fired;
     } cases[] = {
-        {"", 0.1, "OnPressOnRelease"}, {"Press", 0.1, "OnPressOnRelease"}, {"Hold", 1, "OnHoldOnHoldRelease"},
-        {"Hold", 0.1, "OnHoldRelease"}, {"Tap", 0.1, "OnTap"}, {"Tap", 1, "OnTap"}, {"SlowTap", 1, "OnSlowTap"},
+        {"", 0.1, "OnPressOnRelease"},
+        {"Press", 0.1, "OnPressOnRelease"},
+        {"Hold", 1, "OnHoldOnHoldRelease"},
+        {"Hold", 0.1, "OnHoldRelease"},
+        {"Tap", 0.1, "OnTap"},
+        {"Tap", 1, "OnTap"},
+        {"SlowTap", 1, "OnSlowTap"},
         {"MultiTap", 0.1, "OnMultiTap"},
     };
     for (const auto& [interaction, seconds, fired] : cases) {
         const std::string asset = Format("input{0}", interaction);
         ProvideAction(asset, interaction);
         Restart();
-        for (const char* kind : {"OnPress", "OnHold", "OnHoldRelease", "OnRelease", "OnTap", "OnMultiTap", "OnSlowTap"}) OnInput(asset, kind);
+        for (const char* kind : {"OnPress", "OnHold", "OnHoldRelease", "OnRelease", "OnTap", "OnMultiTap", "OnSlowTap"})
+            OnInput(asset, kind);
         EXPECT_EQ(HoldKeyFor(seconds), fired) << interaction << " for " << seconds;
     }
 }
@@ -61,7 +70,8 @@ TEST_F(EventNodesTest, AnInputEventWorksAgainAfterItWasSwitchedOff) {
 
 TEST_F(EventNodesTest, AVolumeHearsOfItsLayersTheLastOneIncluded) {
     Spawn(R"({"components": [{"type": "BoxCollider", "IsTrigger": true},
-        {"type": "Trigger", "m_TriggerEvent": "EventTriggerEnterLayer", "m_Instructions": )" + kSayTarget + "}]}");
+        {"type": "Trigger", "m_TriggerEvent": "EventTriggerEnterLayer", "m_Instructions": )" +
+          kSayTarget + "}]}");
     for (const int layer : {0, 31, 2}) {
         Spawn(Format(R"({{"name": "<{0}>", "layer": {0}, "components": [{{"type": "BoxCollider"}}]}})", layer));
         RunFrames(4);
@@ -73,7 +83,8 @@ TEST_F(EventNodesTest, AVolumeHearsOfItsLayersTheLastOneIncluded) {
 TEST_F(EventNodesTest, AClickFiresOnceAndOnlyWhileEnabled) {
     AddTrigger(R"("EventUIOnButtonClick")", List({Say("no button")}));
     const auto object = Spawn(R"({"name": "Go", "components": [{"type": "Button"},
-        {"type": "Trigger", "m_TriggerEvent": "EventUIOnButtonClick", "m_Instructions": )" + kSayTarget + "}]}");
+        {"type": "Trigger", "m_TriggerEvent": "EventUIOnButtonClick", "m_Instructions": )" +
+                              kSayTarget + "}]}");
     for (const bool isEnabled : {true, false, true}) {
         object->GetComponent<Trigger>()->SetEnabled(isEnabled);
         object->GetComponent<Button>()->OnClick.Raise();
@@ -101,7 +112,10 @@ TEST_F(EventNodesTest, EachParticleThatEntersFiresWhateverTheTag) {
     AddTrigger(R"("EventParticleCollisionTag")", List({Say("no system")}));
     RunSeconds(1);
     EXPECT_TRUE(TakeLog("Hose") && TakeLog("Holder"));
-    EXPECT_EQ(Heard(), "asuaaaaaa" "aasu!aasu!aasu!" "asuiiiiii");
+    EXPECT_EQ(Heard(),
+              "asuaaaaaa"
+              "aasu!aasu!aasu!"
+              "asuiiiiii");
     object->GetComponent<Trigger>()->SetEnabled(false);
     EXPECT_FALSE(object->GetComponent<ParticleSystem>()->TriggerColliders.at(0));
 }

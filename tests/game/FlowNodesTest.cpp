@@ -7,12 +7,16 @@ namespace {
 class FlowNodesTest : public NodeTest {
 protected:
     static std::string LoopNext(int count, int passes) {
-        return Format(R"({{"type": "InstructionLoopInstructions", "m_InstructionCount": {0}, "m_LoopCount": {1}}})", count, passes);
+        return Format(R"({{"type": "InstructionLoopInstructions", "m_InstructionCount": {0}, "m_LoopCount": {1}}})",
+                      count, passes);
     }
     static std::string LoopFor(const std::string& count, const std::string& body, const std::string& more = "") {
-        return Format(R"({{"type": "InstructionLoopForInstruction", "m_count": {0}, "m_Instruction": {1}{2}}})", count, body, more);
+        return Format(R"({{"type": "InstructionLoopForInstruction", "m_count": {0}, "m_Instruction": {1}{2}}})", count,
+                      body, more);
     }
-    static std::string SayValue(const std::string& getter) { return R"({"type": "InstructionLog", "m_Text": )" + getter + "}"; }
+    static std::string SayValue(const std::string& getter) {
+        return R"({"type": "InstructionLog", "m_Text": )" + getter + "}";
+    }
 
     const std::string kSayTarget = SayValue(R"({"type": "GetSceneObjectTarget"})");
     const std::string kLoopList = R"({"type": "InstructionVariablesLoopGetIndex", "m_Actions": "Body",
@@ -54,7 +58,8 @@ TEST_F(FlowNodesTest, ACountedLoopReadsItsCountAgainAndBreaksAfterAPass) {
     const auto variables = host->GetComponent<LocalNameVariables>();
     const std::string n = R"({"variable": "n"})";
     variables->Set("n", 4);
-    EXPECT_EQ(Said({LoopFor(n, List({Say("a"), R"({"type": "InstructionAdd", "m_Amount": -1, "m_To": )" + n + "}"}))}), "aa");
+    EXPECT_EQ(Said({LoopFor(n, List({Say("a"), R"({"type": "InstructionAdd", "m_Amount": -1, "m_To": )" + n + "}"}))}),
+              "aa");
     variables->Set("n", kInfinity);
     EXPECT_EQ(Said({LoopFor(n, body)}), "");
 }

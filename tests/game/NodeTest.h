@@ -9,7 +9,9 @@ namespace game {
 class NodeTest : public ScriptTest {
 protected:
     Task<> Play(std::initializer_list<std::string> instructions) {
-        LogEntries.erase(std::remove_if(LogEntries.begin(), LogEntries.end(), [](const LogEntry& entry) { return entry.Level == LogLevel::Info; }), LogEntries.end());
+        LogEntries.erase(std::remove_if(LogEntries.begin(), LogEntries.end(),
+                                        [](const LogEntry& entry) { return entry.Level == LogLevel::Info; }),
+                         LogEntries.end());
         return Read<InstructionList>(List(instructions)).Run(*host);
     }
     /// What the instructions say before their first wait.

@@ -22,20 +22,28 @@ TEST_F(ObjectNodesTest, EveryInstructionLoadsBareWithItsTextsAndThenEndsQuietly)
         {"InstructionLoopInstructions", "Variables/Loop Next Instructions", "Loop the next 0 instructions 0 times"},
         {"InstructionLoopForInstruction", "Variables/Loop For Instruction", "Loop 0 times"},
         {"InstructionVariablesLoopGetIndex", "Variables/Loop List Get Index", "Loop Self"},
-        {"InstructionLogicRunRandomActions", "Logic/Run Random Actions", "Run (none)'s random children actions and wait"},
+        {"InstructionLogicRunRandomActions", "Logic/Run Random Actions",
+         "Run (none)'s random children actions and wait"},
         {"InstructionLogicRunActionsArgs", "Logic/Run Actions with Args", "Run (none) with Args and wait"},
         {"InstructionCommonTimeWaitAnimationClip", "Time/Wait Seconds Anim Clip", "Wait using (none) duration"},
-        {"InstructionTransformChangePositionExtended", "Transforms/Change Position Extended", "Move (none) = (0, 1, 0)"},
-        {"InstructionTransformSetLocalPosition", "Transforms/Set Local Position", "Set (none)'s Position to: (0, 0, 0)"},
-        {"InstructionPhysics3DOverlapSphereCanHitTigger", "Physics 3D/Overlap Sphere 3D Can Hit Tigger", "Overlap Sphere at Player"},
-        {"InstructionPhysics3DOverlapSphereUseQueryTriggerInteraction", "Physics 3D/Overlap Sphere 3D Use Query Trigger Interaction", "Overlap Sphere at Player use UseGlobal"},
+        {"InstructionTransformChangePositionExtended", "Transforms/Change Position Extended",
+         "Move (none) = (0, 1, 0)"},
+        {"InstructionTransformSetLocalPosition", "Transforms/Set Local Position",
+         "Set (none)'s Position to: (0, 0, 0)"},
+        {"InstructionPhysics3DOverlapSphereCanHitTigger", "Physics 3D/Overlap Sphere 3D Can Hit Tigger",
+         "Overlap Sphere at Player"},
+        {"InstructionPhysics3DOverlapSphereUseQueryTriggerInteraction",
+         "Physics 3D/Overlap Sphere 3D Use Query Trigger Interaction", "Overlap Sphere at Player use UseGlobal"},
         {"TestAction", "", "TestAction"},
         {"InstructionDontDestroySceneObject", "Game Objects/Don't Destroy", "Don't Destroy (none)"},
-        {"InstructionRendererChangeListMaterial", "Renderer/Change of List Objects Material", "Change Materials on Objects to (none)"},
+        {"InstructionRendererChangeListMaterial", "Renderer/Change of List Objects Material",
+         "Change Materials on Objects to (none)"},
         {"InstructionCommonAudioSourcePlay", "Audio/Play Audio Source", "Play SFX: (none) on (none)"},
         {"InstructionSetAllActiveFomList", "Application/Set all Active from List", "Set all Active from List"},
-        {"InstructionVariablesRemoveSceneObjectFromList", "Variables/Remove SceneObject From List", "Remove (none) from Self"},
-        {"InstructionSceneObjectFindComponentFromParent", "Game Objects/Find Component from Parent", "Find (none) from (none)'s parent"},
+        {"InstructionVariablesRemoveSceneObjectFromList", "Variables/Remove SceneObject From List",
+         "Remove (none) from Self"},
+        {"InstructionSceneObjectFindComponentFromParent", "Game Objects/Find Component from Parent",
+         "Find (none) from (none)'s parent"},
         {"welkin_action", "Perso/welkin/change time & weather", "Some Welkin action"},
         {"SetDateTimeWelkin", "Welkin/change time & weather", "Some Welkin action"},
     };
@@ -52,12 +60,14 @@ TEST_F(ObjectNodesTest, AMoveTakesItsOwnDurationInItsOwnSpace) {
     host->SetLocalScale({3, 3, 3});
     const auto lift = [&](const std::string& more) {
         return Play({R"({"type": "InstructionTransformChangePositionExtended", "m_ExtendedDuration": 2,
-                         "m_Position": {"m_Operation": "Add", "m_Value": [0, 1, 0]}, )" + more + "}"});
+                         "m_Position": {"m_Operation": "Add", "m_Value": [0, 1, 0]}, )" +
+                     more + "}"});
     };
     const Task<> waiting = lift(R"("m_Transform": "Host/A", "m_Transition": {"m_Duration": 9})");
     const Task<> orphaned = lift(R"("m_Transform": "Host/C")");
     EXPECT_TRUE(lift(R"("m_Transform": "Host/B", "m_Space": "LocalPosition",
-                        "m_Transition": {"m_WaitToComplete": false})").IsDone());
+                        "m_Transition": {"m_WaitToComplete": false})")
+                    .IsDone());
     Destroy(c);
     RunSeconds(0.5);
     EXPECT_NEAR(a->Position().y, 0.125f, 0.01f) << "eased in";
@@ -89,7 +99,8 @@ TEST_F(ObjectNodesTest, OverlapsCountTriggersAsTheyAreTold) {
     Spawn(R"({"layer": 2, "components": [{"type": "BoxCollider"}]})");
     for (const char* name : {"CanHitTigger", "UseQueryTriggerInteraction"}) {
         const auto overlap = [&](const char* mode) {
-            Play({Format(R"({{"type": "InstructionPhysics3DOverlapSphere{0}", "m_QueryTriggerInteraction": "{1}"}})", name, mode)});
+            Play({Format(R"({{"type": "InstructionPhysics3DOverlapSphere{0}", "m_QueryTriggerInteraction": "{1}"}})",
+                         name, mode)});
             return HostList().GetAll();
         };
         EXPECT_THAT(overlap("Ignore"), ElementsAre(Value(solid)));
@@ -98,7 +109,8 @@ TEST_F(ObjectNodesTest, OverlapsCountTriggersAsTheyAreTold) {
 }
 
 TEST_F(ObjectNodesTest, ABlastPushesABodyOnceForEachCollider) {
-    const auto single = Spawn(R"({"position": [-2, 0, 0], "components": [{"type": "Rigidbody"}, {"type": "BoxCollider"}]})");
+    const auto single =
+        Spawn(R"({"position": [-2, 0, 0], "components": [{"type": "Rigidbody"}, {"type": "BoxCollider"}]})");
     const auto twin = Spawn(R"({"position": [2, 0, 0], "layer": 2,
         "components": [{"type": "Rigidbody"}, {"type": "BoxCollider"}, {"type": "BoxCollider"}]})");
     Play({R"({"type": "TestAction", "sphere": "Host", "radius": 5, "exForce": 500})"});
@@ -125,7 +137,8 @@ TEST_F(ObjectNodesTest, MaterialsAreSwappedAndAPlayingSourceIsLeftAlone) {
     EXPECT_EQ(renderer->CurrentMaterial()->Name(), "materials/track/sand");
 
     const auto source = host->AddComponent<AudioSource>();
-    const std::string play = R"({"type": "InstructionCommonAudioSourcePlay", "m_AudioSource": "@self", "m_AudioClip": )";
+    const std::string play =
+        R"({"type": "InstructionCommonAudioSourcePlay", "m_AudioSource": "@self", "m_AudioClip": )";
     Play({play + R"("sounds/vehicle/wind"})", play + R"("sounds/vehicle/skid"})"});
     EXPECT_TRUE(source->IsPlaying());
     EXPECT_EQ(source->Clip->Name(), "sounds/vehicle/wind");
@@ -190,7 +203,8 @@ TEST_F(ObjectNodesTest, FindingInParentsSkipsTheObjectItselfUnlessTold) {
     a->AddComponent<Traits>();
     const auto find = [&](const char* fields) {
         Play({Format(R"({{"type": "InstructionSceneObjectFindComponentFromParent", {0},
-                          "m_SaveParentTo": {{"variable": "found"}}}})", fields)});
+                          "m_SaveParentTo": {{"variable": "found"}}}})",
+                     fields)});
         return host->GetComponent<LocalNameVariables>()->Get("found").As<Ref<SceneObject>>();
     };
     EXPECT_EQ(find(R"("m_From": "Host/A", "m_Type": "Traits")"), host);

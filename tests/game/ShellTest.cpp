@@ -31,7 +31,8 @@ protected:
     }
     static std::string Picture(const PostProcessVolume& volume) {
         const RenderQuality& quality = RenderQuality::InUse();
-        return Format("{0} {1} {2}x{3}", volume.Bloom->Intensity, quality.RenderScale, quality.ShadowCascades, quality.ShadowResolution);
+        return Format("{0} {1} {2}x{3}", volume.Bloom->Intensity, quality.RenderScale, quality.ShadowCascades,
+                      quality.ShadowResolution);
     }
     static std::string LitMarkers(const SceneObject& menu) {
         std::string lit;
@@ -46,7 +47,8 @@ TEST_F(ShellTest, AnyFingerOnTheRightHalfLooksWhileTheFieldIsHeld) {
     Screen::SetSize(1920, 1080);
     const auto field = Spawn(R"({"components": [{"type": "Canvas"}], "children": [{"name": "Field", "components": [
         {"type": "RectTransform", "AnchorMin": [0, 0], "AnchorMax": [0.4, 1]}, {"type": "Image"},
-        {"type": "FixedTouchField"}]}]})")->GetComponentInChildren<FixedTouchField>();
+        {"type": "FixedTouchField"}]}]})")
+                           ->GetComponentInChildren<FixedTouchField>();
     InputValueVector2Touch look;
     EXPECT_EQ(look.Read(), Vector2());
     look.fixedTouchField = field;
@@ -83,7 +85,8 @@ TEST_F(ShellTest, PresetsStartLowFollowTheMenuAndSurviveARestart) {
 
     Restart();
     const auto check = Spawn(R"({"components": [{"type": "PostProcessVolume"},
-        {"type": "CheckGraphic", "postVolume": "."}]})")->GetComponent<CheckGraphic>();
+        {"type": "CheckGraphic", "postVolume": "."}]})")
+                           ->GetComponent<CheckGraphic>();
     RunFrames();
     EXPECT_EQ(Picture(*check->postVolume), "0.5 0.75 3x1024");
     EXPECT_EQ(LitMarkers(SpawnMenu()->Owner()), "On Medium High ");
@@ -100,7 +103,8 @@ TEST_F(ShellTest, AnUnknownPresetChangesNothing) {
 }
 
 TEST_F(ShellTest, AVolumeWithoutBloomStillGetsTheOtherPresets) {
-    Spawn(R"({"components": [{"type": "PostProcessVolume", "Bloom": null}, {"type": "GraphicSetting", "postVolume": "."},
+    Spawn(
+        R"({"components": [{"type": "PostProcessVolume", "Bloom": null}, {"type": "GraphicSetting", "postVolume": "."},
         {"type": "TargetFramerate"}]})");
     RunFrames();
     EXPECT_EQ(RenderQuality::InUse().RenderScale, 0.5f);
@@ -112,7 +116,8 @@ TEST_F(ShellTest, AVolumeWithoutBloomStillGetsTheOtherPresets) {
 TEST_F(ShellTest, AnAdThatIsNotReadyIsOnlyLoaded) {
     const auto ads = Spawn(R"({"components": [{"type": "AdsController", "AdsBreakUi": "./Break"}], "children": [
         {"name": "Break", "active": false}, {"name": "AdmobAds", "children": [{"components": [
-            {"type": "InterstitialAdController"}, {"type": "RewardedAdController"}]}]}]})")->GetComponent<AdsController>();
+            {"type": "InterstitialAdController"}, {"type": "RewardedAdController"}]}]}]})")
+                         ->GetComponent<AdsController>();
     RunFrames();
     ads->ShowAdBreak();
     ads->ShowRewardAds();
@@ -140,7 +145,8 @@ TEST_F(ShellTest, TheAdBreakLeadsToAnAdAndBackToTheGame) {
     const auto screen = Spawn(R"({"template": "templates/screens/ad-break"})");
     RunSeconds(1);
     TapOn("Ads/Open");
-    EXPECT_EQ(screen->GetComponentInChildren<CutOutMaskUi>()->RenderingMaterial().StencilComp, StencilComparison::NotEqual);
+    EXPECT_EQ(screen->GetComponentInChildren<CutOutMaskUi>()->RenderingMaterial().StencilComp,
+              StencilComparison::NotEqual);
     TapOn("Break/Watch");
     EXPECT_TRUE(Scene::Find("Ads/Interstitial"));
     RunSeconds(3.1);
@@ -148,7 +154,8 @@ TEST_F(ShellTest, TheAdBreakLeadsToAnAdAndBackToTheGame) {
 }
 
 TEST_F(ShellTest, TheFirstPressOnAPlayGamesButtonOnlySignsIn) {
-    for (const auto& [press, screen] : {std::pair(&PlayGamesOpenUi::ShowLeader, "eaderboard"), std::pair(&PlayGamesOpenUi::ShowAchievements, "chievement")}) {
+    for (const auto& [press, screen] : {std::pair(&PlayGamesOpenUi::ShowLeader, "eaderboard"),
+                                        std::pair(&PlayGamesOpenUi::ShowAchievements, "chievement")}) {
         Restart();
         const auto buttons = SpawnWith<PlayGamesOpenUi>();
         (*buttons.*press)();

@@ -14,7 +14,8 @@ protected:
     }
 
     Ref<SkyManager> sky = Spawn(R"({"components": [{"type": "Atmosphere"},
-        {"type": "SkyManager", "Weather": "weather/clear"}]})")->GetComponent<SkyManager>();
+        {"type": "SkyManager", "Weather": "weather/clear"}]})")
+                              ->GetComponent<SkyManager>();
 };
 
 TEST_F(SkyTest, TheSunCrossesFromEastToWestAndIsDownAllNight) {
@@ -30,9 +31,9 @@ TEST_F(SkyTest, TheSunCrossesFromEastToWestAndIsDownAllNight) {
 
 TEST_F(SkyTest, MidnightTurnsTheCalendar) {
     using Date = std::array<int, 3>;
-    const std::pair<Date, Date> cases[] = {
-        {{28, 2, 2024}, {29, 2, 2024}}, {{28, 2, 2100}, {1, 3, 2100}}, {{30, 4, 2024}, {1, 5, 2024}},
-        {{31, 12, 2024}, {1, 1, 2025}}, {{31, 2, 2024}, {1, 3, 2024}}, {{0, 0, 0}, {1, 1, 0}}};
+    const std::pair<Date, Date> cases[] = {{{28, 2, 2024}, {29, 2, 2024}}, {{28, 2, 2100}, {1, 3, 2100}},
+                                           {{30, 4, 2024}, {1, 5, 2024}},  {{31, 12, 2024}, {1, 1, 2025}},
+                                           {{31, 2, 2024}, {1, 3, 2024}},  {{0, 0, 0}, {1, 1, 0}}};
     for (const auto& [today, tomorrow] : cases) {
         sky->SetDateTime(0, 59, 23, today[0], today[1], today[2]);
         RunSeconds(2);
