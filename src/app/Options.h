@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/FirstScene.h"
+
 namespace app {
 
 enum ExitStatus { kSuccess = 0, kErrorsWereLogged = 1, kBadInput = 2 };
 
 struct Options {
-    std::string Scene = "level";
+    std::string Scene = platform::kFirstScene;
     bool Headless = false;
     std::optional<double> Seconds;
     std::string InputFile;

@@ -7,6 +7,7 @@ namespace game {
 
 void RegisterTypes(TypeRegistry& types) {
     types.Include(vehicles::RegisterTypes);
+    RegisterDrivingTypes(types);
     RegisterCombatTypes(types);
     RegisterQuestScreens(types);
     RegisterBagNodes(types);

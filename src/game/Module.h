@@ -8,6 +8,7 @@ using namespace platform;
 
 void RegisterTypes(TypeRegistry& types);
 
+void RegisterDrivingTypes(TypeRegistry& types);
 void RegisterCombatTypes(TypeRegistry& types);
 void RegisterQuestScreens(TypeRegistry& types);
 void RegisterBagNodes(TypeRegistry& types);

@@ -13,6 +13,7 @@ namespace {
 constexpr float kOrdinaryHeight = 1.8f;  // m
 constexpr float kAirControl = 0.3f;      // the share of its acceleration that a character has off the ground
 constexpr float kFastestFall = 50;       // m/s
+constexpr float kDeepestBurial = 5;  // m
 constexpr float kAimSeconds = 1.2f;
 constexpr float kRestSeconds = 0.25f;  // between two checks that the ground is still there, while standing still
 
@@ -178,7 +179,13 @@ void Character::StepOutOfGround() {
     // From just inside the own collider, which a ray that starts there does not see.
     const float reach = 0.95f * height;
     const Ray down{position + Vector3::Up * (reach - height / 2), Vector3::Down};
-    const RayHit ground = Physics::Raycast(down, reach, QueryFilter::Solid());
+    RayHit ground = Physics::Raycast(down, kInfinity, QueryFilter::Solid());
+    if (ground && ground.Distance > reach) return;
+    // With nothing at all beneath it, it may have been put deeper than it is tall.
+    if (!ground) {
+        const Ray fromAbove{position + Vector3::Up * kDeepestBurial, Vector3::Down};
+        ground = Physics::Raycast(fromAbove, kDeepestBurial, QueryFilter::Solid());
+    }
     if (ground && !ground.Collider->Owner().IsWithin(Owner())) {
         Owner().SetPosition(position.WithY(ground.Point.y + height / 2));
     }

@@ -22,6 +22,7 @@ Ref<Mesh> MeshOn(const SceneObject& object) {
 
 void Collider::Describe(TypeBuilder<Collider>& type) {
     type.Field("IsTrigger", &Collider::m_IsTrigger).Field("Center", &Collider::m_Center);
+    type.Operation("SetTrigger", &Collider::SetTrigger);
 }
 
 Collider::Collider() : m_Shape(std::make_unique<PhysicsShape>()) {
