@@ -79,7 +79,7 @@ TEST_F(HandOverTest, ChangingStraightIntoAnotherCarReleasesTheFirstAndStillLeave
     RunSteps();
     EXPECT_FALSE(Left->EngineIsOn() || Left->IsPlayerVehicle() || Left->GetComponent<AudioListener>());
     EXPECT_TRUE(Right->IsPlayerVehicle() && Right->GetComponent<AudioListener>());
-    EXPECT_TRUE(Seat->CurrentVehicle == Ref(Right->Owner()));
+    EXPECT_TRUE(Seat->CurrentVehicle == Ref(&Right->Owner()));
 
     Control->ExitFromCar();
     EXPECT_EQ(SeatActionRuns(), 3);

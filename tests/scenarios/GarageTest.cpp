@@ -2,13 +2,10 @@
 
 #include "game/driving/QorCharacterForDrivex.h"
 #include "game/driving/QorPlayerControlForDrivex.h"
-#include "game/driving/QorVehicleIdentity.h"
 #include "platform/actors/Character.h"
 #include "platform/actors/body/Figure.h"
 #include "platform/input/InputFeed.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/Graphic.h"
 #include "support/EngineTest.h"
 #include "support/Program.h"
 #include "vehicles/car/CarController.h"
@@ -109,7 +106,7 @@ TEST_F(GarageTest, KeysWalkEnterDriveCrashAndLeaveAndThenTakeASecondCar) {
     Press("<Keyboard>/f");
     ExpectLeft(Car);
     EXPECT_NEAR(Car->Owner().InverseTransformPoint(Player->Position()).x, Car->Bounds().Extents.x + 2, 0.1);
-    EXPECT_FALSE(IsAtDoor());
+    EXPECT_FALSE(IsAtDoor() || Player->GetComponent<QorCharacterForDrivex>()->CarController);
 
     Feed().Set("<Keyboard>/d", 1.f);
     ASSERT_TRUE(HoldUntil("<Keyboard>/s", [&] { return IsAtDoor(); }));
