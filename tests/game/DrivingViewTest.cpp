@@ -54,7 +54,8 @@ TEST_F(DrivingViewTest, TheDashboardShowsSpeedGearAndDamageButNoTachometerOrWarn
     EXPECT_EQ(dashboard->HandbrakeIcon->Color.a, 0);
     EXPECT_TRUE(Near(dashboard->ArrowRotateTransform->LocalEulerAngles(), {}));
 
-    car->Wheels[1]->Kill();
+    car->Wheels[1]->MaxDamage = kInfinity;
+    car->Wheels[1]->SetDamage(1000);
     EXPECT_EQ(dashboard->WheelImages()[1]->Color, dashboard->DeadPartColor);
 }
 

@@ -38,7 +38,8 @@ protected:
         Seat = Player->GetComponent<QorVehicleIdentity>();
         Control = QorPlayerControlForDrivex::Instance();
         Left = Spawn(R"({"template": "templates/driving/sedan"})")->GetComponent<CarController>();
-        Right = Spawn(R"({"template": "templates/driving/sedan", "position": [3, 0, 0]})")->GetComponent<CarController>();
+        Right =
+            Spawn(R"({"template": "templates/driving/sedan", "position": [3, 0, 0]})")->GetComponent<CarController>();
         RunSteps(2);
     }
 
@@ -57,8 +58,8 @@ protected:
 };
 
 TEST_F(HandOverTest, TheDoorThatWasReachedLastOffersItsCarForAsLongAsThePlayerIsAtAnyDoor) {
-    const std::pair<float, Ref<CarController>> walk[] = {{-1.5f, Left}, {1.5f, Right}, {4.5f, Right},  {1.5f, Left},
-                                                         {4.5f, Right}, {9.f, nullptr}};
+    const std::pair<float, Ref<CarController>> walk[] = {{-1.5f, Left}, {1.5f, Right}, {4.5f, Right},
+                                                         {1.5f, Left},  {4.5f, Right}, {9.f, nullptr}};
     for (const auto& [x, offered] : walk) {
         Player->SetPosition({x, 1, 0});
         RunSteps(3);

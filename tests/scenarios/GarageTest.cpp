@@ -78,9 +78,7 @@ protected:
         EXPECT_EQ(Camera::Main()->Owner().Name(), "ShotCamera");
         EXPECT_TRUE(Player->GetComponent<Character>()->IsGrounded());
     }
-    int TimesLogged(std::string_view text) const {
-        return int(std::ranges::count(LogEntries, text, &LogEntry::Text));
-    }
+    int TimesLogged(std::string_view text) const { return int(std::ranges::count(LogEntries, text, &LogEntry::Text)); }
 
     Ref<SceneObject> Player, Driver;
     Ref<CarController> Car, SecondCar, Bike;

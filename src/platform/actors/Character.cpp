@@ -13,7 +13,7 @@ namespace {
 constexpr float kOrdinaryHeight = 1.8f;  // m
 constexpr float kAirControl = 0.3f;      // the share of its acceleration that a character has off the ground
 constexpr float kFastestFall = 50;       // m/s
-constexpr float kDeepestBurial = 5;  // m
+constexpr float kDeepestBurial = 5;      // m
 constexpr float kAimSeconds = 1.2f;
 constexpr float kRestSeconds = 0.25f;  // between two checks that the ground is still there, while standing still
 
