@@ -1,5 +1,7 @@
 #include "playservices/GooglePlayGameServicesManager.h"
 
+#include <algorithm>
+
 #include "platform/scripting/saving/AudioManager.h"
 #include "platform/scripting/saving/SaveLoadManager.h"
 #include "platform/scripting/variables/Variables.h"
@@ -17,6 +19,19 @@ PlayGamesPlatform& Games() {
 bool SavesToCloud() {
     const Ref<CoreGeneralRepository> general = SettingsRegistry::Get<CoreGeneralRepository>();
     return general && std::dynamic_pointer_cast<StorageGooglePlayGames>(general->m_Save.m_Storage);
+}
+
+/// A shared savable reads its data when it subscribes. One that missed the cloud's would replace it at the next save.
+Task<> SubscribeAllAgain() {
+    const Ref<Savable> gameWide[] = {AudioManager::Instance(), GlobalListVariablesManager::Instance(),
+                                     GlobalNameVariablesManager::Instance()};
+    std::vector<Task<>> subscriptions;
+    for (const Ref<Savable>& savable : gameWide) subscriptions.push_back(SaveLoadManager::Subscribe(savable, 0));
+    for (const auto& [savable, priority] : SaveLoadManager::Instance()->Subscriptions()) {
+        if (std::ranges::count(gameWide, savable) > 0) continue;
+        subscriptions.push_back(SaveLoadManager::Subscribe(savable, priority));
+    }
+    return WhenAll(std::move(subscriptions));
 }
 
 }  // namespace
@@ -57,11 +72,7 @@ Task<> Manager::InitializeSaveLoad() {
     co_await NextFrame();
 
     StorageGooglePlayGames::Initialize();
-    std::vector<Task<>> subscriptions{SaveLoadManager::Subscribe(AudioManager::Instance(), 0),
-                                      SaveLoadManager::Subscribe(GlobalListVariablesManager::Instance(), 0),
-                                      SaveLoadManager::Subscribe(GlobalNameVariablesManager::Instance(), 0)};
-    const Task<> all = WhenAll(std::move(subscriptions));
-    co_await all;
+    co_await SubscribeAllAgain();
 }
 
 void Manager::RequestServerSideAccess(bool forceRefreshToken) {

@@ -32,17 +32,17 @@ Block SnapshotCache::ToBlock() const {
 
 void SnapshotCache::Set(const std::string& key, std::string value) {
     m_Pairs[key] = std::move(value);
-    m_ChangedAt[key] = ++m_Now;
+    m_ChangedAt[key] = CountChange();
 }
 
 void SnapshotCache::Delete(const std::string& key) {
     m_Pairs.Remove(key);
-    m_ChangedAt[key] = ++m_Now;
+    m_ChangedAt[key] = CountChange();
 }
 
 void SnapshotCache::DeleteAll() {
     m_Pairs.Clear();
-    m_ClearedAt = ++m_Now;
+    m_ClearedAt = CountChange();
 }
 
 void SnapshotCache::Merge(const Block& block, Revision known) {

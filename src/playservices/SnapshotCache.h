@@ -36,9 +36,9 @@ public:
     const std::string* Find(const std::string& key) const { return m_Pairs.Find(key); }
     Block ToBlock() const;
 
+    /// Until this is called, whatever is set or deleted gives way to the snapshot.
+    void StartCountingChanges() { m_IsCounting = true; }
     void Set(const std::string& key, std::string value);
-    /// Stores a pair that gives way to the snapshot's.
-    void Suggest(const std::string& key, std::string value) { m_Pairs[key] = std::move(value); }
     void Delete(const std::string& key);
     void DeleteAll();
 
@@ -46,10 +46,13 @@ public:
     void Merge(const Block& block, Revision known);
 
 private:
+    Revision CountChange() { return m_IsCounting ? ++m_Now : 0; }
+
     OrderedMap<std::string, std::string> m_Pairs;
     std::unordered_map<std::string, Revision> m_ChangedAt;
     Revision m_ClearedAt = 0;
     Revision m_Now = 0;
+    bool m_IsCounting = false;
 };
 
 }  // namespace playservices

@@ -69,15 +69,17 @@ void StorageGooglePlayGames::Describe(TypeBuilder<StorageGooglePlayGames>& type)
 }
 
 void StorageGooglePlayGames::Initialize() {
-    Service<Cloud>().m_IsInitialized = true;
+    Cloud& cloud = Service<Cloud>();
+    cloud.m_IsInitialized = true;
+    cloud.Cache().StartCountingChanges();
 }
 
 Task<> StorageGooglePlayGames::Commit() {
     const Cloud& cloud = Service<Cloud>();
-    // With neither, the game's pairs have been dropped: a load now would only let an empty save pass for a good one.
-    if (cloud.m_IsInitialized || cloud.m_CacheData) {
-        co_await Data();
-        if (!cloud.m_IsLoaded) throw std::runtime_error("The cloud save could not be loaded, and is not overwritten");
+    // Before sign-in the game's pairs are dropped or give way to a load, which would let a lost save pass for a good one.
+    if (cloud.m_IsInitialized) co_await Data();
+    if (cloud.m_CacheData && !cloud.m_IsLoaded) {
+        throw std::runtime_error("The cloud save could not be loaded, and is not overwritten");
     }
     co_await Resolve(true);
 }
@@ -106,11 +108,8 @@ Task<Value> StorageGooglePlayGames::Get(std::string key, const TypeInfo& type) {
 
 Task<> StorageGooglePlayGames::Set(std::string key, const Object& value) {
     Cloud& cloud = Service<Cloud>();
-    std::string text = Encode(value).Dump();
-    if (cloud.m_IsInitialized) {
-        cloud.Cache().Set(key, std::move(text));
-    } else if (cloud.m_CacheData) {
-        cloud.Cache().Suggest(key, std::move(text));
+    if (cloud.m_CacheData) {
+        cloud.m_CacheData->Set(key, Encode(value).Dump());
     } else {
         Log::Info("\"{0}\" is not stored: the player has not signed in", key);
     }
@@ -174,6 +173,7 @@ void StorageGooglePlayGames::OnRead(Exchange exchange, Status status, const std:
         if (!isNewPlayer)
             cloud.Cache().Merge(Block::FromText(exchange.Storage->Encryption().Decrypt(bytes)), exchange.Known);
         cloud.m_IsLoaded = true;
+        cloud.Cache().StartCountingChanges();
     });
     exchange.m_CompletionResolver.Complete();
 }

@@ -100,6 +100,20 @@ TEST_F(CloudStorageTest, ALoadThatFailedBeforeSignInIsTriedAgainAndTheCloudWins)
     EXPECT_EQ(Get("a"), "progress");
 }
 
+TEST_F(CloudStorageTest, WhatASignedOutGameDeletesOrSavesUnseenDoesNotReachTheCloud) {
+    const std::string progress = Record({{"a", "progress"}, {"b", "progress"}});
+    PutSnapshot(progress);
+    Finish(Storage().DeleteAll());
+    Finish(Storage().DeleteKey("b"));
+    Games().Authenticate({});  // as a button does, past the manager
+    Set("a", "fresh");
+    EXPECT_THAT(Finish(Storage().Commit()), HasSubstr("not overwritten"));
+    SignIn();
+    EXPECT_EQ(Finish(Storage().Commit()), "");
+    EXPECT_EQ(Snapshot(), progress);
+    LogEntries.clear();
+}
+
 TEST_F(CloudStorageTest, EveryCallerWaitsForTheOneLoadInFlight) {
     PutSnapshot(Record({{"a", "1"}, {"empty", ""}}));
     SignIn();
@@ -187,6 +201,20 @@ TEST_F(CloudStorageTest, ARefusedSaveEndsAfterFiveRealSecondsEvenWhilePaused) {
         ASSERT_TRUE(commit.IsDone());
         EXPECT_EQ(Finish(commit), kTimedOut);
     }
+}
+
+TEST_F(CloudStorageTest, ARefusedOpenIsLoggedByTheNameOfItsStatus) {
+    SignIn();
+    Get("a");
+    for (const auto& [status, name] : {std::pair{Status::TimeoutError, "TimeoutError"},
+                                       {Status::InternalError, "InternalError"},
+                                       {Status::AuthenticationError, "AuthenticationError"},
+                                       {Status::BadInputError, "BadInputError"}}) {
+        Games().Script(Request::Open, status);
+        EXPECT_EQ(Finish(Storage().Commit()), kTimedOut);
+        EXPECT_TRUE(TakeLog(Format("OnSaveCallback {0}", name))) << name;
+    }
+    LogEntries.clear();
 }
 
 TEST_F(CloudStorageTest, ALateAnswerCompletesOnlyItsOwnExchange) {

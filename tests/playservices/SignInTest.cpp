@@ -5,6 +5,25 @@
 namespace playservices {
 namespace {
 
+struct SharedChoice : SceneComponent, Savable {
+    struct Data : Object {
+        int Choice = 0;
+
+        static void Describe(TypeBuilder<Data>& type) { type.Field("Choice", &Data::Choice); }
+    };
+
+    std::string SaveID() const override { return "choice"; }
+    bool IsShared() const override { return true; }
+    const TypeInfo& SaveType() const override { return TypeOf<Data>(); }
+    std::shared_ptr<Object> GetSaveData(bool) override { return Current; }
+    Task<bool> OnLoad(std::shared_ptr<Object> value) override {
+        Current = std::static_pointer_cast<Data>(value);
+        co_return true;
+    }
+
+    std::shared_ptr<Data> Current = New<Data>();
+};
+
 class SignInTest : public PlayServicesTest {
 protected:
     SignInTest() {
@@ -45,6 +64,16 @@ TEST_F(SignInTest, TheSaveSystemMovesToTheCloudWithAllItsSavablesBeforeTheEventI
     EXPECT_THAT(Snapshot(), testing::HasSubstr("coins"));
     EXPECT_THAT(Snapshot(), testing::Not(testing::HasSubstr(Manager().Token())));
     EXPECT_FALSE(TakeLog(Manager().Token()));
+}
+
+TEST_F(SignInTest, ASharedSavableThatSubscribedEarlierGetsItsDataFromTheCloud) {
+    PutSnapshot(R"({"m_Entries":[{"m_Key":"shared/choice","m_Value":"{\"Choice\":4}"}]})");
+    const auto shared = SceneObject::Create("Options")->AddComponent<SharedChoice>();
+    SaveLoadManager::Subscribe(shared, 2);
+    Manager().Authenticate(false, false);
+    ASSERT_TRUE(RunUntil([&] { return !m_Heard.empty(); }, 1));
+    EXPECT_EQ(shared->Current->Choice, 4);
+    EXPECT_EQ(PriorityOf(shared), 2);
 }
 
 TEST_F(SignInTest, AFailedSetUpIsLoggedAndWithholdsTheEventButLosesNoSavable) {

@@ -209,6 +209,15 @@ TEST_F(SwipeTest, AContinuousPadSwipesAtEachRestEvenIfThatSwitchesItOff) {
     EXPECT_EQ(pad.FingerCount(), 0);
 }
 
+TEST_F(SwipeTest, APressThatItsListenerEndsDoesNotProlongTheStrokeBefore) {
+    AddPad();
+    Press(0, {-100, 0});
+    Lift(0);
+    Interaction().EventPress.Subscribe([this](int) { m_Control->SetInteractable(false); });
+    Press(0, {100, 0});
+    EXPECT_EQ(Story(), "");
+}
+
 TEST_F(SwipeTest, TwoFingersEndTogetherWithOneSwipeAndOneRelease) {
     AddPad();
     Narrate(Interaction().EventRelease, "release");

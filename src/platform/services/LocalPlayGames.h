@@ -52,7 +52,7 @@ public:
 
     void Authenticate(SignInCallback done) override;
     void ManuallyAuthenticate(SignInCallback done) override { Authenticate(std::move(done)); }
-    LocalUser GetLocalUser() const override { return m_User; }
+    LocalUser localUser() const override { return m_User; }
     void RequestServerSideAccess(bool forceRefreshToken, CodeCallback done) override;
 
     void ShowAchievementsUI(UICallback done) override;

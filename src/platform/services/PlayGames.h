@@ -95,8 +95,8 @@ public:
 
     virtual void Authenticate(SignInCallback done) = 0;
     virtual void ManuallyAuthenticate(SignInCallback done) = 0;
-    virtual LocalUser GetLocalUser() const = 0;
-    bool IsAuthenticated() const { return GetLocalUser().IsAuthenticated; }
+    virtual LocalUser localUser() const = 0;
+    bool IsAuthenticated() const { return localUser().IsAuthenticated; }
     /// The code is a secret: it must reach neither the log nor a file.
     virtual void RequestServerSideAccess(bool forceRefreshToken, CodeCallback done) = 0;
 

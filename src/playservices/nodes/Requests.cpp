@@ -242,10 +242,10 @@ void RegisterTextWriters(TypeRegistry& types) {
     } rows[] = {
         {"InstructionGetLocalUserId", "m_UserId", "Play Games Get Local User Id",
          "Assign the user's global unique identifier to the property.",
-         [](const Manager&) { return PlayGamesPlatform::Instance().GetLocalUser().Id; }},
+         [](const Manager&) { return PlayGamesPlatform::Instance().localUser().Id; }},
         {"InstructionGetLocalUserName", "m_UserName", "Play Games Get Local User Name",
          "Assign the user's username or alias to the property.",
-         [](const Manager&) { return PlayGamesPlatform::Instance().GetLocalUser().UserName; }},
+         [](const Manager&) { return PlayGamesPlatform::Instance().localUser().UserName; }},
         {"InstructionGetToken", "m_Token", "Play Games Get Token", "Assign the token to the property.",
          [](const Manager& manager) { return manager.Token(); }},
     };

@@ -79,7 +79,8 @@ void TTouchableArea::InteractBeforeEnd(const Touch& touch) {
 
 void TTouchableArea::InteractAfterEnd(const Touch& touch) {
     m_Interaction.ExecuteBerforeReleaseEvent();
-    std::exchange(m_IsClearing, false) ? m_FingerList.clear() : UnRegisterFinger(touch.Source);
+    UnRegisterFinger(touch.Source);
+    if (std::exchange(m_IsClearing, false)) m_FingerList.clear();
     m_Interaction.ExecuteArfterReleaseEvent(fingerCount());
 }
 

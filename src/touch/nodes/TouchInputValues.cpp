@@ -141,7 +141,8 @@ private:
             m_IsFired = true;
             ExecuteEventPerform();
         } else if (button.WentUp()) {
-            m_Mode == Mode::OnReleaseButton&& IsTimeout() ? ExecuteEventPerform() : ExecuteEventCancel();
+            const bool performs = m_Mode == Mode::OnReleaseButton && IsTimeout();
+            performs ? ExecuteEventPerform() : ExecuteEventCancel();
         }
     }
 

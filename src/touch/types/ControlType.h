@@ -32,6 +32,10 @@ public:
     virtual void InteractBeforeEnd(const Touch&) {}
     virtual void InteractAfterEnd(const Touch&) {}
 
+    // For code that drives a type by itself: the control calls none of these.
+    virtual void InteractBegin(const Touch&) {}
+    virtual void InteractDrag(const Touch&) {}
+    virtual void InteractEnd(const Touch&) {}
     virtual bool WaitForBeginInteraction() const { return true; }
     virtual bool WaitForEndInteraction() const { return false; }
 

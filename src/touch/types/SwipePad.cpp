@@ -45,6 +45,8 @@ void ControlTypeSwipePad::InteractAfterDrag(const Touch& touch) {
 
 void ControlTypeSwipePad::InteractBeforeEnd(const Touch&) {
     PerformSwipe();
+    // A listener of the next press may end that finger before it has begun a stroke; this one must not stand in.
+    m_SwipeStartTime = -kInfinity;
 }
 
 void ControlTypeSwipePad::InitializeSwipe() {

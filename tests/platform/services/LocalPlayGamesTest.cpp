@@ -18,7 +18,7 @@ protected:
 
 TEST_F(LocalPlayGamesTest, KeepsThePlayersRecordAcrossARestart) {
     Games().Authenticate({});
-    const std::string id = Games().GetLocalUser().Id;
+    const std::string id = Games().localUser().Id;
     Games().UnlockAchievement("first", {});
     Games().RevealAchievement("first", {});
     for (const int score : {30, 20}) {
@@ -31,7 +31,7 @@ TEST_F(LocalPlayGamesTest, KeepsThePlayersRecordAcrossARestart) {
     EXPECT_FALSE(Games().IsAuthenticated());
     Games().Authenticate({});
     const LocalPlayGames::Profile& profile = Games().GetProfile();
-    EXPECT_EQ(Games().GetLocalUser().Id, id);
+    EXPECT_EQ(Games().localUser().Id, id);
     EXPECT_TRUE(profile.Achievements.Find("first")->IsUnlocked);
     EXPECT_EQ(profile.Achievements.Find("steps")->Steps, 4);
     EXPECT_EQ(*profile.Events.Find("laps"), 6);
