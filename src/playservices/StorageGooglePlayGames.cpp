@@ -1,5 +1,6 @@
 #include "playservices/StorageGooglePlayGames.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "platform/core/Log.h"
@@ -24,24 +25,35 @@ struct Cloud {
     SnapshotCache& Cache() { return m_CacheData ? *m_CacheData : m_CacheData.emplace(); }
 };
 
+/// The names are spelt out because `EnumName` knows no value below -1.
+constexpr struct Refusal {
+    Status Answer;
+    const char* Name;
+    const char* Text;
+} kRefusals[] = {
+    {Status::TimeoutError, "TimeoutError", "The request failed due to a timeout."},
+    {Status::InternalError, "InternalError", "An unexpected internal error. Check the log for error messages."},
+    {Status::AuthenticationError, "AuthenticationError",
+     "A error related to authentication. This is probably due to the user being signed out before the request could "
+     "be issued."},
+    {Status::BadInputError, "BadInputError",
+     "The request failed because it was given bad input (e.g. a filename with 200 characters)."},
+};
+
+const Refusal* FindRefusal(Status status) {
+    const auto found = std::ranges::find(kRefusals, status, &Refusal::Answer);
+    return found == std::end(kRefusals) ? nullptr : found;
+}
+
+std::string NameOf(Status status) {
+    const Refusal* refusal = FindRefusal(status);
+    return refusal ? refusal->Name : EnumName(status);
+}
+
 /// Logs what went wrong, if anything did.
 bool Succeeded(Status status) {
-    switch (status) {
-        case Status::Success: return true;
-        case Status::TimeoutError: Log::Error("The request failed due to a timeout."); break;
-        case Status::InternalError:
-            Log::Error("An unexpected internal error. Check the log for error messages.");
-            break;
-        case Status::AuthenticationError:
-            Log::Error(
-                "A error related to authentication. This is probably due to the user being signed out before the "
-                "request could be issued.");
-            break;
-        case Status::BadInputError:
-            Log::Error("The request failed because it was given bad input (e.g. a filename with 200 characters).");
-            break;
-    }
-    return false;
+    if (const Refusal* refusal = FindRefusal(status)) Log::Error("{0}", refusal->Text);
+    return status == Status::Success;
 }
 
 std::string LocalDateAndTime() {
@@ -76,7 +88,8 @@ void StorageGooglePlayGames::Initialize() {
 
 Task<> StorageGooglePlayGames::Commit() {
     const Cloud& cloud = Service<Cloud>();
-    // Before sign-in the game's pairs are dropped or give way to a load, which would let a lost save pass for a good one.
+    // Before sign-in the game's pairs are dropped or give way to a load, which would let a lost save pass for a good
+    // one.
     if (cloud.m_IsInitialized) co_await Data();
     if (cloud.m_CacheData && !cloud.m_IsLoaded) {
         throw std::runtime_error("The cloud save could not be loaded, and is not overwritten");
@@ -146,7 +159,7 @@ Task<> StorageGooglePlayGames::RunExchange(Task<> previous, bool isSave) {
 
 /// Whatever keeps a save from being written leaves its exchange open, to end by the time limit.
 void StorageGooglePlayGames::OnSaveCallback(Exchange exchange, Status status, const ISavedGameMetadata& metadata) {
-    Log::Info("OnSaveCallback {0}", status);
+    Log::Info("OnSaveCallback {0}", NameOf(status));
     Cloud& cloud = Service<Cloud>();
     if (!Succeeded(status) || !cloud.m_IsLoaded || exchange.m_CompletionResolver.IsDone()) return;
 
