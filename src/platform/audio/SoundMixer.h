@@ -25,6 +25,7 @@ struct Voice {
 class SoundMixer {
 public:
     float MasterVolume = 1;  // 0..1
+    float AmbientVolume = 1;  // 0..1; whoever plays background sound applies it
 
     SoundMixer();
 

@@ -13,6 +13,15 @@ float Quad(float t) {
 float Cubic(float t) {
     return t * t * t;
 }
+float Quart(float t) {
+    return Quad(Quad(t));
+}
+float Quint(float t) {
+    return Quart(t) * t;
+}
+float Expo(float t) {
+    return std::exp2(10 * (t - 1));
+}
 float Sine(float t) {
     return 1 - std::cos(t * kPi / 2);
 }
@@ -40,6 +49,12 @@ float Ease(Easing easing, float t) {
         case Easing::CubicIn: return Cubic(t);
         case Easing::CubicOut: return Out(Cubic, t);
         case Easing::CubicInOut: return InOut(Cubic, t);
+        case Easing::QuartIn: return Quart(t);
+        case Easing::QuartOut: return Out(Quart, t);
+        case Easing::QuintIn: return Quint(t);
+        case Easing::QuintOut: return Out(Quint, t);
+        case Easing::ExpoIn: return Expo(t);
+        case Easing::ExpoOut: return Out(Expo, t);
         case Easing::SineIn: return Sine(t);
         case Easing::SineOut: return Out(Sine, t);
         case Easing::SineInOut: return InOut(Sine, t);
