@@ -69,7 +69,15 @@ void RuntimeData::SetValue(NodeSlot node, std::unique_ptr<IValue> value) {
     EventChangeEntries.Raise();
 }
 
+const RuntimeData::NodeState* RuntimeData::Search(NodeSlot node) const {
+    const auto graph = std::ranges::find(m_Graphs, node.GraphId, &GraphState::GraphId);
+    if (graph == m_Graphs.end() || node.Index >= graph->Nodes.size()) return nullptr;
+    m_Latest = {node.GraphId, static_cast<std::uint32_t>(graph->Nodes.size()), graph->Nodes.data()};
+    return &graph->Nodes[node.Index];
+}
+
 RuntimeData::NodeState& RuntimeData::Add(NodeSlot node) {
+    m_Latest = {};  // growing moves the states
     const auto known = std::ranges::find(m_Graphs, node.GraphId, &GraphState::GraphId);
     GraphState& graph = known != m_Graphs.end() ? *known : m_Graphs.emplace_back(GraphState{node.GraphId});
     graph.Nodes.resize(node.Index + 1);

@@ -88,22 +88,26 @@ private:
         std::int32_t GraphId = 0;
         std::vector<NodeState> Nodes;
     };
+    struct GraphView {
+        std::int32_t GraphId = 0;
+        std::uint32_t Count = 0;
+        const NodeState* Nodes = nullptr;
+    };
     struct LiveParameter {
         NameKey Name;
         VariableValue Value;
     };
 
     const NodeState* Find(NodeSlot node) const {
-        for (const GraphState& graph : m_Graphs) {
-            if (graph.GraphId == node.GraphId)
-                return node.Index < graph.Nodes.size() ? &graph.Nodes[node.Index] : nullptr;
-        }
-        return nullptr;
+        if (node.GraphId == m_Latest.GraphId && node.Index < m_Latest.Count) [[likely]]
+            return &m_Latest.Nodes[node.Index];
+        return Search(node);
     }
     NodeState& Require(NodeSlot node) {
         const NodeState* state = Find(node);
         return state ? const_cast<NodeState&>(*state) : Add(node);
     }
+    const NodeState* Search(NodeSlot node) const;
     NodeState& Add(NodeSlot node);
 
     void CollectParameters(const Graph* graph, std::vector<const Graph*>& visited, Parameters& result) const;
@@ -113,6 +117,7 @@ private:
     // A processor has a handful of each, so a scan beats a hash table.
     std::vector<LiveParameter> m_Parameters;
     std::vector<GraphState> m_Graphs;
+    mutable GraphView m_Latest;  // nearly every lookup is in the same graph as the one before
 };
 
 }  // namespace behavior

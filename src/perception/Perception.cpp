@@ -4,14 +4,6 @@
 #include "platform/actors/Character.h"
 
 namespace perception {
-namespace {
-
-TimeMode ClockOf(const Perception& perception) {
-    const Ref<Character> character = perception.GetComponent<Character>();
-    return character ? character->Clock : TimeMode::GameTime;
-}
-
-}  // namespace
 
 void Perception::Describe(TypeBuilder<Perception>& type) {
     type.Field("m_CanForget", &Perception::m_CanForget)
@@ -23,6 +15,7 @@ void Perception::Describe(TypeBuilder<Perception>& type) {
 }
 
 void Perception::OnEnable() {
+    FollowCharacterClock();
     SpatialHashPerception::Insert(*this);
     m_Cortex.ZeroAwareness();
     m_Sensors.Enable(*this);
@@ -36,8 +29,14 @@ void Perception::OnDisable() {
 }
 
 void Perception::OnFrame() {
+    FollowCharacterClock();
     m_Sensors.Update();
     m_Cortex.Update();
+}
+
+void Perception::FollowCharacterClock() {
+    const Ref<Character> character = GetComponent<Character>();
+    m_Clock = character ? character->Clock : TimeMode::GameTime;
 }
 
 void Perception::ListenToCortex() {
@@ -117,14 +116,6 @@ void Perception::RelayEvidence(Ref<Perception> other) {
         wasNews = true;
     }
     if (wasNews) other->EventRelayedEvidence.Raise(Owner());
-}
-
-float Perception::Time() const {
-    return static_cast<float>(TimeOf(ClockOf(*this)));
-}
-
-float Perception::DeltaTime() const {
-    return DeltaTimeOf(ClockOf(*this));
 }
 
 float Perception::AwareDuration() const {

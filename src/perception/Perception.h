@@ -2,6 +2,7 @@
 
 #include "perception/Cortex.h"
 #include "perception/senses/TSensor.h"
+#include "platform/scripting/support/TimeMode.h"
 
 namespace perception {
 
@@ -68,8 +69,8 @@ public:
     /// The context of the getters of the perceiver and of its sensors.
     const Args& GetArgs() const { return m_Args; }
     /// By its character's clock, or else by game time.
-    float Time() const;
-    float DeltaTime() const;
+    float Time() const { return static_cast<float>(TimeOf(m_Clock)); }
+    float DeltaTime() const { return DeltaTimeOf(m_Clock); }
     float ForgetDelay() const { return static_cast<float>(m_ForgetDelay.Get(m_Args)); }
     float ForgetSpeed() const { return static_cast<float>(m_ForgetSpeed.Get(m_Args)); }
     float AwareDuration() const;
@@ -81,6 +82,7 @@ private:
     void OnFrame() override;
     void OnPhysicsStep() override { m_Sensors.FixedUpdate(); }
 
+    void FollowCharacterClock();
     void ListenToCortex();
     void StopListeningToCortex();
 
@@ -92,6 +94,7 @@ private:
 
     Cortex m_Cortex{*this};
     Args m_Args;
+    TimeMode m_Clock = TimeMode::GameTime;
     Ref<SceneObject> m_LastNoticedEvidence;
 };
 

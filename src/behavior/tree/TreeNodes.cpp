@@ -26,7 +26,7 @@ void TNodeBehaviorTreeGuarded::Describe(TypeBuilder<TNodeBehaviorTreeGuarded>& t
 
 template <class Work>
 Status TNodeBehaviorTreeGuarded::RunGuarded(Processor& processor, const Graph& graph, Work work) const {
-    if (m_Conditions.Check(processor.GetArgs())) return work();
+    if (m_Conditions.empty() || m_Conditions.Check(processor.GetArgs())) return work();
 
     const bool mayFinish = m_Stop == Stop::WhenComplete && GetStatus(processor) == Status::Running;
     if (mayFinish && work() == Status::Running) return Status::Running;

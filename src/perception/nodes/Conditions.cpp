@@ -21,7 +21,9 @@ struct ConditionPerceptionAwareness final : TargetNode<Condition> {
 struct ConditionPerceptionAwareStage final : TargetNode<Condition> {
     AwareMask m_Stage = AwareMask::Alert;
 
-    std::string Summary() const override { return Format("{0}[{1}] is {2}", m_Perception, m_Target, StageNames(m_Stage)); }
+    std::string Summary() const override {
+        return Format("{0}[{1}] is {2}", m_Perception, m_Target, StageNames(m_Stage));
+    }
     bool Run(const Args& args) const override { return IsInStage(m_Stage, args); }
 };
 

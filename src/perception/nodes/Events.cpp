@@ -162,20 +162,23 @@ void RegisterEvents(TypeRegistry& types) {
         .Field("m_Target", &EventPerceptionOnAwarenessStage::m_Target)
         .Field("m_Stage", &EventPerceptionOnAwarenessStage::m_Stage)
         .Field("m_When", &EventPerceptionOnAwarenessStage::m_When);
-    FileUnder("Perception/Awareness/On Relayed Awareness",
-              types.AddRow<TEventPerceptionRelayed>("EventPerceptionRelayedAwareness", &Perception::EventRelayedAwareness));
+    FileUnder(
+        "Perception/Awareness/On Relayed Awareness",
+        types.AddRow<TEventPerceptionRelayed>("EventPerceptionRelayedAwareness", &Perception::EventRelayedAwareness));
 
     AddNode<EventPerceptionEvidenceTamper>(types, "Perception/Evidence/On Tamper Evidence")
         .Field("m_Evidence", &EventPerceptionEvidenceTamper::m_Evidence)
         .Field("m_Detection", &EventPerceptionEvidenceTamper::m_Detection);
     AddNode<EventPerceptionNoticeEvidence>(types, "Perception/Evidence/On Notice Evidence")
         .Field("m_Tag", &EventPerceptionNoticeEvidence::m_Tag);
-    FileUnder("Perception/Evidence/On Relayed Evidence",
-              types.AddRow<TEventPerceptionRelayed>("EventPerceptionRelayedEvidence", &Perception::EventRelayedEvidence));
+    FileUnder(
+        "Perception/Evidence/On Relayed Evidence",
+        types.AddRow<TEventPerceptionRelayed>("EventPerceptionRelayedEvidence", &Perception::EventRelayedEvidence));
 
     AddNode<EventPerceptionOnHear>(types, "Perception/Hear/On Hear").Field("m_Noise", &EventPerceptionOnHear::m_Noise);
     AddNode<EventPerceptionOnSee>(types, "Perception/See/On See").Field("m_Target", &EventPerceptionOnSee::m_Target);
-    AddNode<EventPerceptionOnSmell>(types, "Perception/Smell/On Smell").Field("m_Scent", &EventPerceptionOnSmell::m_Scent);
+    AddNode<EventPerceptionOnSmell>(types, "Perception/Smell/On Smell")
+        .Field("m_Scent", &EventPerceptionOnSmell::m_Scent);
 }
 
 }  // namespace perception

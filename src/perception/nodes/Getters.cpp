@@ -12,7 +12,9 @@ namespace {
 struct GetBoolAwarenessInStage final : TargetNode<BoolGetter> {
     AwareMask m_Stage = AwareMask::Aware;
 
-    std::string String() const override { return Format("{0}[{1}] = {2}", m_Perception, m_Target, StageNames(m_Stage)); }
+    std::string String() const override {
+        return Format("{0}[{1}] = {2}", m_Perception, m_Target, StageNames(m_Stage));
+    }
     bool Get(const Args& args) const override { return IsInStage(m_Stage, args); }
 };
 
@@ -41,7 +43,8 @@ struct GetDecimalNoiseAt final : PerceiverNode<NumberGetter> {
     CompareStringOrAny m_NoiseTag = CompareStringOrAny::Specific(kDefaultNoiseTag);
 
     std::string String() const override {
-        return m_NoiseTag.IsAny() ? Format("{0} Noise", m_Perception) : Format("{0}[{1}] Noise", m_Perception, m_NoiseTag);
+        return m_NoiseTag.IsAny() ? Format("{0} Noise", m_Perception)
+                                  : Format("{0}[{1}] Noise", m_Perception, m_NoiseTag);
     }
     double Get(const Args& args) const override {
         const auto* hearing = Sense<SensorHear>(args);
@@ -64,7 +67,8 @@ struct GetDecimalScentAt final : PerceiverNode<NumberGetter> {
     CompareStringOrAny m_ScentTag = CompareStringOrAny::Specific(kDefaultScentTag);
 
     std::string String() const override {
-        return m_ScentTag.IsAny() ? Format("{0} Scent", m_Perception) : Format("{0}[{1}] Scent", m_Perception, m_ScentTag);
+        return m_ScentTag.IsAny() ? Format("{0} Scent", m_Perception)
+                                  : Format("{0}[{1}] Scent", m_Perception, m_ScentTag);
     }
     double Get(const Args& args) const override {
         const auto* smell = Sense<SensorSmell>(args);
@@ -103,7 +107,8 @@ struct GetStringLastEvidence final : PerceiverNode<TextGetter> {
     std::string String() const override { return Format("{0} Last Evidence Tag", m_Perception); }
     std::string Get(const Args& args) const override {
         const Ref<Perception> perceiver = Perceiver(args);
-        const Ref<Evidence> evidence = ComponentCache::Get<Evidence>(perceiver ? perceiver->LastNoticedEvidence() : nullptr);
+        const Ref<Evidence> evidence =
+            ComponentCache::Get<Evidence>(perceiver ? perceiver->LastNoticedEvidence() : nullptr);
         return evidence ? evidence->GetTag(args.Target) : "";
     }
 };
@@ -143,8 +148,9 @@ void AddTrailGetters(TypeRegistry& types, std::string_view current, std::string_
 void AddSingleFieldGetters(TypeRegistry& types) {
     auto perceivers = PerceiverTable(types);
     FileUnder("Perception/Din Intensity At", perceivers.AddGetter("GetDecimalDinIntensityAt", "{0} Din", DinAt));
-    FileUnder("Perception/Last Evidence Noticed",
-              perceivers.AddGetter("GetSceneObjectLastEvidence", "{0} Last Evidence", &Perception::LastNoticedEvidence));
+    FileUnder(
+        "Perception/Last Evidence Noticed",
+        perceivers.AddGetter("GetSceneObjectLastEvidence", "{0} Last Evidence", &Perception::LastNoticedEvidence));
     FileUnder("Perception/Last Evidence Noticed",
               perceivers.AddGetter("GetPositionLastEvidence", "{0} Last Evidence", LastEvidencePosition));
     FileUnder("Perception/Last Noise Tag",

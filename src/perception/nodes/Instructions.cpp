@@ -138,8 +138,9 @@ public:
         const Ref<Manager> manager = Manager::Instance();
         const float start = m_Level.Get(*manager);
         const float goal = ReadFloat(m_Goal, args);
-        return m_Transition.Play(args, manager->Owner(), Tween::GetHash<Manager>(m_Level.TweenId),
-                                 [=, set = m_Level.Set](float progress) { set(*manager, Lerp(start, goal, progress)); });
+        return m_Transition.Play(
+            args, manager->Owner(), Tween::GetHash<Manager>(m_Level.TweenId),
+            [=, set = m_Level.Set](float progress) { set(*manager, Lerp(start, goal, progress)); });
     }
 
 private:
@@ -230,7 +231,8 @@ void RegisterInstructions(TypeRegistry& types) {
     FileUnder("Perception/Hear/Global Din", AddGlobalLevel(types, "InstructionPerceptionGlobalDin", kDin));
     FileUnder("Perception/See/Change Global Luminance",
               AddGlobalLevel(types, "InstructionPerceptionAmbientLuminance", kAmbientLuminance));
-    FileUnder("Perception/Smell/Set Dissipation", AddGlobalLevel(types, "InstructionPerceptionDissipation", kDissipation));
+    FileUnder("Perception/Smell/Set Dissipation",
+              AddGlobalLevel(types, "InstructionPerceptionDissipation", kDissipation));
 }
 
 }  // namespace perception

@@ -20,7 +20,9 @@ public:
     float GetStimulusIntensity(StimulusNoise stimulus) const;
     /// At least as loud as the din, and within the sensor's window.
     bool CanHearStimulusIntensity(float intensity) const;
-    bool CanHear(const StimulusNoise& stimulus) const { return CanHearStimulusIntensity(GetStimulusIntensity(stimulus)); }
+    bool CanHear(const StimulusNoise& stimulus) const {
+        return CanHearStimulusIntensity(GetStimulusIntensity(stimulus));
+    }
 
     /// These three go by the records, which inaudible noises enter too. Without a record they give zero.
     float GetIntensity(const std::string& noiseTag) const { return RecordOf(noiseTag).Intensity; }

@@ -49,12 +49,12 @@ private:
     Vector3 m_OffsetPosition;                      // m, turned with the perceiver
     Vector3 m_OffsetRotation;                      // degrees, in the eye's own frame
     bool m_UseLuminance = true;
-    NumberGetterField m_DimThreshold = 0.25;    // in less light nothing is seen
-    NumberGetterField m_LitThreshold = 0.75;    // more light does not help
-    NumberGetterField m_PrimaryAngle = 120;     // degrees across
-    NumberGetterField m_PrimaryRadius = 3;      // m
-    NumberGetterField m_PrimaryHeight = 2.5;    // m, centred on the eye
-    NumberGetterField m_PeripheralRadius = 2;   // these three add to the primary ones
+    NumberGetterField m_DimThreshold = 0.25;   // in less light nothing is seen
+    NumberGetterField m_LitThreshold = 0.75;   // more light does not help
+    NumberGetterField m_PrimaryAngle = 120;    // degrees across
+    NumberGetterField m_PrimaryRadius = 3;     // m
+    NumberGetterField m_PrimaryHeight = 2.5;   // m, centred on the eye
+    NumberGetterField m_PeripheralRadius = 2;  // these three add to the primary ones
     NumberGetterField m_PeripheralAngle = 120;
     NumberGetterField m_PeripheralHeight = 0;
 

@@ -65,7 +65,8 @@ void TSensorAwareness::Describe(TypeBuilder<TSensorAwareness>& type) {
         .Field("m_LayerMask", &TSensorAwareness::m_LayerMask);
 }
 
-SensorList::SensorList() : PolymorphicList{New<SensorSee>(), New<SensorFeel>(), New<SensorHear>(), New<SensorSmell>()} {}
+SensorList::SensorList()
+    : PolymorphicList{New<SensorSee>(), New<SensorFeel>(), New<SensorHear>(), New<SensorSmell>()} {}
 
 void SensorList::Enable(Perception& perception) const {
     for (const auto& sensor : m_List) sensor->Enable(perception);

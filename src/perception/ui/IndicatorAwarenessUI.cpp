@@ -4,6 +4,7 @@
 
 #include "perception/SpatialRegistry.h"
 #include "platform/actors/Character.h"
+#include "platform/scene/Application.h"
 
 namespace perception {
 namespace {

@@ -74,7 +74,8 @@ void NoiseUI::OnEnable() {
 }
 
 void NoiseUI::OnAfterFrame() {
-    if (TakeTurn(m_Time)) m_DinValue.Target = m_PerceptionCache ? HearManager::Instance()->DinFor(m_PerceptionCache) : 0;
+    if (TakeTurn(m_Time))
+        m_DinValue.Target = m_PerceptionCache ? HearManager::Instance()->DinFor(m_PerceptionCache) : 0;
     const auto* hearing = SensorOf<SensorHear>(m_PerceptionCache);
     if (!hearing) return;
     m_DinValue.Step(kDinSmoothTime, DeltaTimeOf(m_Time));

@@ -9,8 +9,9 @@ namespace perception {
 namespace {
 
 constexpr Easing kRollOffs[] = {
-    Easing::ExpoIn,  Easing::QuintIn, Easing::QuartIn,  Easing::CubicIn,  Easing::QuadIn,   Easing::SineIn,  Easing::Linear,
-    Easing::SineOut, Easing::QuadOut, Easing::CubicOut, Easing::QuartOut, Easing::QuintOut, Easing::ExpoOut,
+    Easing::ExpoIn,   Easing::QuintIn,  Easing::QuartIn, Easing::CubicIn, Easing::QuadIn,
+    Easing::SineIn,   Easing::Linear,   Easing::SineOut, Easing::QuadOut, Easing::CubicOut,
+    Easing::QuartOut, Easing::QuintOut, Easing::ExpoOut,
 };
 
 }  // namespace

@@ -6,8 +6,8 @@
 
 namespace perception {
 
-/// Something that can be tampered with: a forced door, a body. Perceivers know evidence by its tag, so two with the same
-/// tag are one piece of knowledge.
+/// Something that can be tampered with: a forced door, a body. Perceivers know evidence by its tag, so two with the
+/// same tag are one piece of knowledge.
 class Evidence final : public SceneComponent {
 public:
     Signal<> EventChange;

@@ -6,7 +6,7 @@
 namespace perception {
 namespace {
 
-constexpr float kCacheLifetime = 100;          // s; entries of targets that are gone would pile up
+constexpr float kCacheLifetime = 100;        // s; entries of targets that are gone would pile up
 constexpr float kSamePlaceSquared = 1e-10f;  // m²
 
 }  // namespace

@@ -24,7 +24,7 @@ struct Voice {
 /// Keeps track of everything that sounds, once a frame: `Service<SoundMixer>().Voices()` is what the window plays.
 class SoundMixer {
 public:
-    float MasterVolume = 1;  // 0..1
+    float MasterVolume = 1;   // 0..1
     float AmbientVolume = 1;  // 0..1; whoever plays background sound applies it
 
     SoundMixer();
