@@ -83,6 +83,18 @@ TEST_F(UtilityBoardTest, AnExitListCannotIterateTheProcessorThatIsRestarting) {
     EXPECT_EQ(Notes(), "a");
 }
 
+TEST_F(UtilityBoardTest, AScoreThatIsNoNumberIsPickedAndYieldsToAnyLaterCandidate) {
+    Start(GraphOf("UtilityBoard", {Node("utility-board:root", "root"), Option("a"), Option("b")}, "",
+                  R"("m_Maximum": {"type": "GetDecimalParameter", "m_Name": "top"},
+                     "m_Data": [{"m_Name": "top", "m_Value": 1}])"));
+    SetScore("top", std::numeric_limits<double>::quiet_NaN());
+    Raise("a");
+    Tick();
+    Raise("b");
+    Tick();
+    EXPECT_EQ(Notes(), "a -a b a!");
+}
+
 TEST_F(UtilityBoardTest, TheDefaultCurveFallsAcrossTheBoardsRange) {
     struct Case {
         float Min, Max, Input, Expected;

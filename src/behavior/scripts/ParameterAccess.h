@@ -1,13 +1,9 @@
 #pragma once
 
 #include "behavior/Processor.h"
+#include "platform/core/InvalidCast.h"
 
 namespace behavior {
-
-/// A parameter was read as a kind of value that it does not hold.
-struct InvalidCast : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 /// What the getters and setters of parameters share: whose parameter is meant, and how its value is read as a `T`.
 template <template <class> class Access, class T>

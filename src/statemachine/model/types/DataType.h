@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/InvalidCast.h"
 #include "platform/core/Math.h"
 #include "platform/core/TypeBuilder.h"
 #include "statemachine/Module.h"
@@ -7,11 +8,6 @@
 namespace statemachine {
 
 class AnyValue;
-
-/// A value was read as, or written to, a type that it does not fit.
-struct InvalidCast : std::logic_error {
-    using std::logic_error::logic_error;
-};
 
 /// The run-time face of a C++ type whose values ports and parameters carry. There is one for each type, so they are
 /// compared by address.
