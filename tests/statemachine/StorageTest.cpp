@@ -87,6 +87,23 @@ TEST_F(StorageTest, AGraphComesBackAsItWasStored) {
     EXPECT_EQ(&loaded->OpenPinned(DataTypeOf<Panel>()), loaded->pinnedElements[0].get());
 }
 
+TEST_F(StorageTest, AnEdgeMayBeStoredBeforeThoseThatBringItsPortAbout) {
+    BuildRichGraph();
+    std::ranges::reverse(m_Graph->edges);
+    const auto loaded = Load(ToJson(m_Graph));
+    EXPECT_THAT(Wiring(*loaded), testing::UnorderedElementsAreArray(Wiring(*m_Graph)));
+}
+
+TEST_F(StorageTest, ParametersOfTheOlderFormAreReadFromTheirEarlierKey) {
+    Provide("old", R"({"nodes": [{"type": "ParameterNode", "parameterGUID": "p"}],
+        "exposedParameters": [{"guid": "p", "type": "float"}, {"$type": "IntParameter", "guid": "q"}]})");
+    const Ref<StateMachineAsset> graph = Assets::Load<StateMachineAsset>("old");
+    const Json stored = WritePolymorphic(graph.Get());
+    ASSERT_EQ(stored["serializedParameterList"].Size(), 1u);
+    EXPECT_EQ(stored["serializedParameterList"].Items()[0]["guid"].AsText(), "p");
+    EXPECT_EQ(graph->nodes.size(), 1u);
+}
+
 TEST_F(StorageTest, WhatLeadsNowhereIsDroppedOnLoading) {
     const auto graph = Load(Json::Parse(R"({
         "nodes": [null, {"type": "ActionsNode", "GUID": "a", "networkingSettings": {"networkSync": true}},

@@ -47,6 +47,18 @@ Ref<StateMachineAsset>& StateMachineAsset::Active() {
     return Service<ActiveSlot>().Asset;
 }
 
+// The older list once had the key that the live one has now. Its entries name no kind, and they stay in the live list
+// too, so that the nodes which stand for them survive until they are migrated.
+void StateMachineAsset::ReadDocument(const Json& json, Reader& reader) {
+    reader.ReadObject(*this, json);
+    if (json.Find("serializedParameterList")) return;
+    for (const auto& parameter : exposedParameters) {
+        if (parameter && &parameter->GetType() == &TypeOf<ExposedParameter>()) {
+            m_SerializedParameterList.push_back(*parameter);
+        }
+    }
+}
+
 void StateMachineAsset::OnEnable() {
     if (m_IsEnabled) OnDisable();
     InitializeGraphElements();
@@ -96,16 +108,29 @@ void StateMachineAsset::InitializeNodes() {
 
 void StateMachineAsset::InitializeEdges() {
     edgesPerGUID.clear();
-    for (const auto& edge : Edges(edges)) {
+    for (const auto& edge : edges) edgesPerGUID[edge->GUID] = edge;
+
+    // Some ports, such as a relay's unpacked outputs, appear only once other edges have been attached.
+    Edges loose = edges;
+    for (std::size_t before = 0; loose.size() != before;) {
+        before = loose.size();
+        loose = AttachResolvable(loose);
+    }
+    for (const auto& edge : loose) Disconnect(*edge);
+}
+
+Edges StateMachineAsset::AttachResolvable(const Edges& candidates) {
+    Edges loose;
+    for (const auto& edge : candidates) {
         if (!Holds(*edge)) continue;
         edge->Deserialize(this);
-        edgesPerGUID[edge->GUID] = edge;
         if (edge->inputPort && edge->outputPort) {
             Attach(*edge);
         } else {
-            Disconnect(*edge);
+            loose.push_back(edge);
         }
     }
+    return loose;
 }
 
 void StateMachineAsset::DestroyBrokenGraphElements() {

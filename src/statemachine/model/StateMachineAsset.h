@@ -151,9 +151,12 @@ public:
     void Unregister(const VariableCallback& callback) override;
 
 private:
+    void ReadDocument(const Json& json, Reader& reader) override;
     void InitializeGraphElements();
     void InitializeNodes();
     void InitializeEdges();
+    /// Attaches the edges whose ports exist, and gives back the others.
+    Edges AttachResolvable(const Edges& candidates);
     void DestroyBrokenGraphElements();
 
     void Add(std::shared_ptr<BaseNode> node);
