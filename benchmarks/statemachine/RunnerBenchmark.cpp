@@ -42,6 +42,22 @@ void FrameOfWaitingRunners(benchmark::State& state) {
     state.counters["allocations"] = support::AllocationsDuring([&] { sentries.RunFrames(10); });
 }
 
+/// With an object destroyed in every frame, each sleeping run has to be asked whether it was its owner.
+void FrameOfSleepingRunners(benchmark::State& state) {
+    support::Sandbox world;
+    world.Provide("sleeper", R"({"nodes": [
+        {"type": "StartNode", "instructions": [{"type": "InstructionWait", "m_Seconds": 1e9}]}]})");
+    for (int i = 0; i < state.range(0); ++i) {
+        world.Spawn(R"({"name": "Sleeper", "components": [
+            {"type": "StateMachineRunner", "stateMachineAsset": "sleeper"}]})");
+    }
+    world.RunFrames(3);
+    for (auto _ : state) {
+        if (state.range(1)) Object();
+        world.RunFrames();
+    }
+}
+
 void ProcessNodesAgain(benchmark::State& state) {
     Sentries sentries(state.range());
     StateMachineRunner& runner = *sentries.Runners.back();
@@ -57,6 +73,7 @@ void ProcessNodesAgain(benchmark::State& state) {
 }
 
 BENCHMARK(FrameOfWaitingRunners)->Arg(0)->Arg(1'000);
+BENCHMARK(FrameOfSleepingRunners)->ArgNames({"runners", "deaths"})->ArgsProduct({{1, 1'000}, {0, 1}});
 BENCHMARK(ProcessNodesAgain)->Arg(1)->Arg(1'000);
 
 }  // namespace

@@ -9,7 +9,7 @@ void ValueWithTask::Start(const RunInstructionsList& list, const Args& args, std
 
 void ValueWithTask::Abort() {
     m_Task = {};
-    if (m_Token) m_Token->IsSet = true;
+    if (m_Token) m_Token->Cancel();
 }
 
 void ValueWithTask::Restart() {

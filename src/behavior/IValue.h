@@ -1,6 +1,7 @@
 #pragma once
 
 #include "behavior/Module.h"
+#include "platform/scripting/Cancelling.h"
 #include "platform/scripting/Instruction.h"
 
 namespace behavior {
@@ -24,18 +25,12 @@ public:
     void Start(const RunInstructionsList& list, const Args& args, std::string runName);
     /// False once the list has ended, whether it completed, failed or was cancelled.
     bool IsRunning() const { return !m_Task.IsDone(); }
-    bool IsCancelled() const { return m_Token && m_Token->IsSet; }
+    bool IsCancelled() const { return m_Token && m_Token->IsCancelled(); }
     void Abort();
     /// Lets go of the run. One that was aborted stays cancelled, though it may only notice later.
     void Restart() override;
 
 private:
-    struct CancelToken final : ICancellable {
-        bool IsCancelled() const override { return IsSet; }
-
-        bool IsSet = false;
-    };
-
     Task<> m_Task;
     std::shared_ptr<CancelToken> m_Token;  // shared with the run, which may outlive this value
 };

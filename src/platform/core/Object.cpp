@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/Json.h"
+#include "platform/core/ObjectCount.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Type.h"
 
@@ -16,6 +17,7 @@ struct SlotTable {
     std::vector<std::int32_t> Occupants{kVacant};
     std::vector<std::uint32_t> Free;
     std::int32_t LastId = 0;
+    std::int64_t Retired = 0;
 };
 
 SlotTable& Slots() {
@@ -50,6 +52,11 @@ void Object::Retire() {
     if (!IsAlive()) return;
     Slots().Occupants[m_Identity.Slot] = kVacant;
     Slots().Free.push_back(m_Identity.Slot);
+    ++Slots().Retired;
+}
+
+std::int64_t RetiredObjectCount() {
+    return Slots().Retired;
 }
 
 const TypeInfo& Object::GetType() const {

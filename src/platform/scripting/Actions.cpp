@@ -1,12 +1,8 @@
 #include "platform/scripting/Actions.h"
 
+#include "platform/scripting/Cancelling.h"
+
 namespace platform {
-
-struct BaseActions::Token final : ICancellable {
-    bool IsCancelled() const override { return IsSet; }
-
-    bool IsSet = false;
-};
 
 void BaseActions::Describe(TypeBuilder<BaseActions>& type) {
     type.Base<SceneComponent>()
@@ -15,7 +11,7 @@ void BaseActions::Describe(TypeBuilder<BaseActions>& type) {
 }
 
 Task<> BaseActions::ExecInstructions(Args args) {
-    if (!m_Token) m_Token = std::make_shared<Token>();
+    if (!m_Token) m_Token = std::make_shared<CancelToken>();
     ++m_Runs;
     const Task<> run = m_Instructions.Run(args, {.Cancellable = m_Token, .Owner = this});
     co_await run.Finished();
@@ -24,7 +20,7 @@ Task<> BaseActions::ExecInstructions(Args args) {
 }
 
 void BaseActions::StopExecInstructions() {
-    if (const std::shared_ptr<Token> token = std::move(m_Token)) token->IsSet = true;
+    if (const std::shared_ptr<CancelToken> token = std::move(m_Token)) token->Cancel();
 }
 
 void Actions::Describe(TypeBuilder<Actions>& type) {

@@ -4,6 +4,8 @@
 
 namespace platform {
 
+class CancelToken;
+
 /// A component that owns a list of instructions. Disabling or destroying it cancels the runs that are under way.
 class BaseActions : public SceneComponent {
 public:
@@ -27,9 +29,7 @@ protected:
     void OnDestroy() override { StopExecInstructions(); }
 
 private:
-    struct Token;
-
-    std::shared_ptr<Token> m_Token;  // shared by all runs since the last stop
+    std::shared_ptr<CancelToken> m_Token;  // shared by all runs since the last stop
     int m_Runs = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/scripting/Instruction.h"
 
+#include "platform/scripting/Cancelling.h"
+
 namespace platform {
 
 /// The progress of one run of a list.
@@ -57,10 +59,8 @@ void Instruction::JumpTo(const Args& args, int index) {
 }
 
 Task<> WaitFor(Args args, double seconds, TimeMode mode) {
-    const double end = TimeOf(mode) + seconds - kClockTolerance;
-    do {
-        co_await NextFrame();
-    } while (TimeOf(mode) < end && !args.IsCancelled());
+    const Wait timer = mode == TimeMode::GameTime ? WaitSeconds(seconds) : WaitRealSeconds(seconds);
+    co_await Sleep(timer, args);
 }
 
 Task<> Until(Args args, std::function<bool()> isDone) {
@@ -90,6 +90,9 @@ Task<> InstructionList::Run(const Args& args, int fromIndex) const {
 
 Task<> InstructionList::Run(const Args& args, RunnerConfig config) const {
     if (empty()) return {};
+    const ICancellable* token = config.Cancellable.get();
+    if (token && typeid(*token) != typeid(CancelToken)) Service<SleepWatch>().AskEveryFrame();
+
     Args own(args.Self, args.Target);
     const Ref<const Object> owner = config.Owner.InstanceId() != 0 ? config.Owner : Ref<const Object>(args.Self);
     own.m_Run = std::make_shared<InstructionRun>(*this, 0, std::move(config.Cancellable), owner);

@@ -1,5 +1,6 @@
 #include "ScriptTest.h"
 #include "platform/scripting/Branch.h"
+#include "platform/scripting/Cancelling.h"
 
 namespace platform {
 namespace {
@@ -73,6 +74,44 @@ TEST_F(InstructionTest, CancellingEndsTheRunAndItsNestedListsNormallyButLater) {
     RunFrames();
     EXPECT_TRUE(run.IsDone() && !run.HasFailed());
     EXPECT_EQ(Heard(), "");
+}
+
+TEST_F(InstructionTest, ALongWaitEndsInTheFrameAfterWhateverCancelsIt) {
+    const auto list = Read<InstructionList>(List({Pause(9), Say("late")}));
+    const auto expectEndBy = [&](const Task<>& run, const std::function<void()>& cancel) {
+        RunFrames(3);
+        cancel();
+        EXPECT_FALSE(run.IsDone());
+        RunFrames();
+        EXPECT_TRUE(run.IsDone());
+    };
+    const auto token = std::make_shared<CancelToken>();
+    expectEndBy(list.Run({}, {.Cancellable = token}), [&] { token->Cancel(); });
+    auto owner = std::make_shared<Object>();
+    expectEndBy(list.Run({}, {.Owner = owner}), [&] { owner.reset(); });
+    const auto silent = std::make_shared<Flag>();
+    expectEndBy(list.Run({}, {.Cancellable = silent}), [&] { silent->IsSet = true; });
+
+    RunSeconds(10);
+    EXPECT_EQ(Heard(), "");
+}
+
+TEST_F(InstructionTest, AWaitThatBeginsInACancelledRunLastsOneFrame) {
+    const auto token = std::make_shared<CancelToken>();
+    Args inside;
+    const InstructionList list{New<Probe>([&](const Args& args) {
+        inside = args;
+        return Task<>();
+    })};
+    list.Run({}, {.Cancellable = token});
+    WaitFor({}, 9);
+    token->Cancel();
+    RunFrames(2);
+
+    const Task<> wait = WaitFor(inside, 9);
+    EXPECT_FALSE(wait.IsDone());
+    RunFrames();
+    EXPECT_TRUE(wait.IsDone());
 }
 
 TEST_F(InstructionTest, ARunStartedAfterACancelIsNotAffectedByIt) {
