@@ -47,7 +47,8 @@ void Scheduler::ResumeAtEndOfFrame() {
 void Scheduler::AddTimer(Queue& timers, Wait& wait, double now) {
     wait.Deadline = wait.Seconds > 0 ? now + wait.Seconds : now;
     Wait* previous = timers.Back();
-    while (previous && previous->Deadline > wait.Deadline) previous = timers.Before(*previous);
+    // Timers for one moment go off in the order in which they were set, however their sums were rounded.
+    while (previous && previous->Deadline > wait.Deadline + kClockTolerance) previous = timers.Before(*previous);
     timers.InsertAfter(previous, wait);
 }
 
