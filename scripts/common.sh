@@ -41,7 +41,8 @@ require() {
 configure() {
     require "${packages[@]}"
     if [[ $root/build/$1/build.ninja -nt $root/CMakePresets.json ]]; then
-        ninja -C "$root/build/$1" --quiet build.ninja >/dev/null
+        local output
+        output=$(ninja -C "$root/build/$1" --quiet build.ninja) || fail "$output"
     else
         cmake -S "$root" --preset "$1" --log-level=WARNING >/dev/null
     fi

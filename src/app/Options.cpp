@@ -1,6 +1,8 @@
 #include "app/Options.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cmath>
 
 namespace app {
 namespace {
@@ -9,6 +11,21 @@ std::string UserDataFolder() {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::string(data) + "/dreadmire";
     const char* home = std::getenv("HOME");
     return std::string(home ? home : ".") + "/.local/share/dreadmire";
+}
+
+/// Accepts a finite `Number` from 0 up. The parser's own conversion lets "nan" through, and wraps "-1" round.
+template <class Number>
+std::string CheckNumber(const std::string& text) {
+    Number number{};
+    const char* end = text.data() + text.size();
+    const auto [rest, error] = std::from_chars(text.data(), end, number);
+    const bool isGood = error == std::errc{} && rest == end && !text.starts_with('-') && std::isfinite(number);
+    return isGood ? "" : "expected a number from 0 up, found \"" + text + '"';
+}
+
+/// An empty folder would put the files at the root of the file system.
+std::string CheckFolder(const std::string& text) {
+    return text.empty() ? "expected the name of a folder" : "";
 }
 
 }  // namespace
@@ -20,7 +37,8 @@ std::optional<ExitStatus> ParseOptions(int argc, char** argv, Options& options) 
     parser.add_option("SCENE", options.Scene, "A scene's name in content/scenes, or a file")->capture_default_str();
     parser.add_flag("--headless", options.Headless, "No window or sound; frames of 1/60 s, as fast as they go");
     parser.add_option("--seconds", options.Seconds, "Stop after this many seconds of the run's clock")
-        ->check(CLI::NonNegativeNumber.description("S"));
+        ->type_name("S")
+        ->check(CheckNumber<double>);
     parser.add_option("--input", options.InputFile, "Replay the keys, sticks and fingers that a JSON file lists")
         ->type_name("FILE");
     parser.add_option("--watch", options.Watches, "Print OBJECT or OBJECT:Component.Value as CSV, a row a frame")
@@ -33,9 +51,17 @@ std::optional<ExitStatus> ParseOptions(int argc, char** argv, Options& options) 
         ->type_name("WxH")
         ->check(CLI::Range(64, 8192).description(""));
     parser.add_flag("--mobile", options.Mobile, "Act as a phone: the mouse is a finger");
-    parser.add_option("--seed", options.Seed, "The random seed")->capture_default_str();
-    parser.add_option("--data-dir", options.DataFolder, "Where saves and preferences go")->capture_default_str();
-    parser.add_option("--content-dir", options.ContentFolder, "Another folder of scenes, templates and settings");
+    parser.add_option("--seed", options.Seed, "The random seed")
+        ->type_name("N")
+        ->check(CheckNumber<std::uint64_t>)
+        ->capture_default_str();
+    parser.add_option("--data-dir", options.DataFolder, "Where saves and preferences go")
+        ->type_name("DIR")
+        ->check(CheckFolder)
+        ->capture_default_str();
+    parser.add_option("--content-dir", options.ContentFolder, "Another folder of scenes, templates and settings")
+        ->type_name("DIR")
+        ->check(CheckFolder);
 
     try {
         parser.parse(argc, argv);

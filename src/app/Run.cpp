@@ -1,5 +1,7 @@
 #include "app/Run.h"
 
+#include <cstdio>
+
 #include "app/Frontend.h"
 #include "app/Module.h"
 #include "app/Watch.h"
@@ -58,7 +60,11 @@ ExitStatus Run(const Options& options) {
     } catch (const HostError& error) {
         Log::Error(error.what());
         return kBadInput;
+    } catch (const std::exception& error) {
+        Log::Error(error.what());
+        return kErrorsWereLogged;
     }
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) Log::Error("the watched values could not be written");
     return options.Headless && Log::ErrorCount() > 0 ? kErrorsWereLogged : kSuccess;
 }
 

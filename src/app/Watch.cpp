@@ -91,7 +91,11 @@ Json Watch::Column::Read() {
     const Ref<Object> holder = Target ? Member.HolderOn(*Target) : nullptr;
     if (!holder) return {};
     if (const ValueInfo* value = Member.Type->FindValue(Member.Member)) {
-        return value->Read(value->DeclaringType->View(*holder));
+        try {
+            return value->Read(value->DeclaringType->View(*holder));
+        } catch (const MissingReference&) {
+            return {};  // it depends on a part that its component has not found yet, or has lost
+        }
     }
     const FieldInfo& field = *Member.Type->FindField(Member.Member);
     return field.Storage->Write(field.AddressIn(*holder));

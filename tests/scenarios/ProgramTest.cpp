@@ -29,12 +29,16 @@ TEST_F(ProgramTest, BadArgumentsAndContentEndWithOneMessageAndStatusTwo) {
         {{m_Scene, "--watch", "Pots"}, R"(did you mean "Post"?)"},
         {{m_Scene, "--watch", "Post:SceneObject.Positon"}, R"(did you mean "Position"?)"},
         {{m_Scene, "--seed", "many"}, "--seed"},
+        {{m_Scene, "--seed", "-1"}, "--seed"},
+        {{m_Scene, "--seconds", "nan"}, R"(--seconds: expected a number from 0 up, found "nan")"},
+        {{m_Scene, "--data-dir", ""}, "--data-dir: expected the name of a folder"},
         {{m_Scene, "--input", "/no/such.json"}, "/no/such.json: cannot read"},
         {{m_Scene, "--input", m_Folder.Write("keys.json", R"([{"at": 0, "control": "<Mouse>/w", "value": 1}])")},
          R"(keys.json: [0].control: <Mouse> has no control "w")"},
     };
     for (auto [arguments, message] : cases) {
-        arguments.insert(arguments.end(), {"--headless", "--seconds", "0"});
+        arguments.push_back("--headless");
+        if (!message.starts_with("--seconds")) arguments.insert(arguments.end(), {"--seconds", "0"});
         const auto run = RunProgram(arguments);
         EXPECT_EQ(run.ExitStatus, 2) << message;
         EXPECT_PRED_FORMAT2(testing::IsSubstring, message, run.Log);

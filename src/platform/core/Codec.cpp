@@ -196,6 +196,12 @@ Json Encode(const Curve& value) {
     return keys;
 }
 
+/// Plain values count up and so pass 3 on their way to 4; flags do not.
+bool AreFlags(std::span<const Enumerator> enumerators) {
+    const auto has = [&](long long value) { return std::ranges::count(enumerators, value, &Enumerator::Value) > 0; };
+    return has(4) && !has(3);
+}
+
 long long ValueNamed(const Json& name, std::span<const Enumerator> enumerators, const Reader& reader) {
     std::vector<std::string> known;
     for (const Enumerator& enumerator : enumerators) {
@@ -245,7 +251,7 @@ long long ReadInteger(const Json& json, double lowest, double highest, const Rea
 }
 
 long long ReadEnum(const Json& json, std::span<const Enumerator> enumerators, const Reader& reader) {
-    if (!json.IsArray()) return ValueNamed(json, enumerators, reader);
+    if (!json.IsArray() || !AreFlags(enumerators)) return ValueNamed(json, enumerators, reader);
     long long flags = 0;
     for (const Json& name : json.Items()) flags |= ValueNamed(name, enumerators, reader);
     return flags;

@@ -11,23 +11,65 @@ namespace {
 
 using Native = nlohmann::ordered_json;
 
-constexpr int kDeepestNesting = 100;
+constexpr std::size_t kDeepestNesting = 100;
 
-Json FromNative(const Native& native) {
-    if (native.is_boolean()) return native.get<bool>();
-    if (native.is_number()) return native.get<double>();
-    if (native.is_string()) return native.get<std::string>();
+/// Builds a value from the parser's events, which it must call by these names.
+class Builder {
+public:
+    explicit Builder(std::string_view file) : m_File(file) {}
 
-    Json json;
-    if (native.is_array()) {
-        json = Json::Array();
-        for (const Native& item : native) json.Append(FromNative(item));
-    } else if (native.is_object()) {
-        json = Json::Object();
-        for (const auto& [key, value] : native.items()) json.Set(key, FromNative(value));
+    Json Take() { return std::move(m_Root); }
+
+    bool null() { return Add({}); }
+    bool boolean(bool value) { return Add(value); }
+    bool number_integer(std::int64_t value) { return Add(value); }
+    bool number_unsigned(std::uint64_t value) { return Add(value); }
+    bool number_float(double value, const std::string& /*digits*/) { return Add(value); }
+    bool string(std::string& value) { return Add(std::move(value)); }
+    bool binary(Native::binary_t&) { return false; }
+
+    bool start_array(std::size_t) { return Open(Json::Array()); }
+    bool start_object(std::size_t) { return Open(Json::Object()); }
+    bool key(std::string& key) {
+        m_Key = std::move(key);
+        return true;
     }
-    return json;
-}
+    bool end_array() { return Close(); }
+    bool end_object() { return Close(); }
+
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/, const Native::exception& error) {
+        const std::string_view message = error.what();
+        const std::string_view withoutErrorCode = message.substr(message.find("] ") + 2);
+        throw ContentError(Format("{0}: {1}", m_File, withoutErrorCode));
+    }
+
+private:
+    Json& Place(Json value) {
+        if (m_Open.empty()) return m_Root = std::move(value);
+        Json& holder = *m_Open.back();
+        return holder.IsArray() ? holder.Append(std::move(value)) : holder.Set(m_Key, std::move(value));
+    }
+    bool Add(Json value) {
+        Place(std::move(value));
+        return true;
+    }
+    bool Open(Json holder) {
+        if (m_Open.size() == kDeepestNesting) {
+            throw ContentError(Format("{0}: nested more than {1} levels deep", m_File, kDeepestNesting));
+        }
+        m_Open.push_back(&Place(std::move(holder)));
+        return true;
+    }
+    bool Close() {
+        m_Open.pop_back();
+        return true;
+    }
+
+    std::string_view m_File;
+    Json m_Root;
+    std::vector<Json*> m_Open;  // only the last one grows, so the others stay where they are
+    std::string m_Key;
+};
 
 Native NumberToNative(double number) {
     constexpr double kLargestExactInteger = 9007199254740992.0;
@@ -94,17 +136,9 @@ Json Json::Object(std::initializer_list<std::pair<std::string_view, Json>> membe
 }
 
 Json Json::Parse(std::string_view text, std::string_view file) {
-    const auto limitNesting = [file](int depth, Native::parse_event_t, Native&) {
-        if (depth <= kDeepestNesting) return true;
-        throw ContentError(Format("{0}: nested more than {1} levels deep", file, kDeepestNesting));
-    };
-    try {
-        return FromNative(Native::parse(text, limitNesting));
-    } catch (const Native::exception& error) {
-        const std::string_view message = error.what();
-        const std::string_view withoutErrorCode = message.substr(message.find("] ") + 2);
-        throw ContentError(Format("{0}: {1}", file, withoutErrorCode));
-    }
+    Builder builder(file);
+    Native::sax_parse(text, &builder);
+    return builder.Take();
 }
 
 std::string Json::Dump(JsonStyle style) const {

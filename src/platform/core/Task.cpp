@@ -7,6 +7,16 @@ namespace {
 
 LinkedList<detail::Continuation> g_UnfinishedFrames;
 
+// A waiter that finishes resumes its own waiters in turn. Beyond this depth they are handed back to the level above,
+// so that a chain of any length ends on a stack of bounded size.
+constexpr int kDeepestResumption = 200;
+int g_ResumptionDepth = 0;
+LinkedList<detail::Continuation> g_HandedBack;
+
+void ResumeAll(LinkedList<detail::Continuation>& waiters) {
+    while (detail::Continuation* waiter = waiters.PopFront()) waiter->Frame.resume();
+}
+
 Task<> ReportFinish(Task<> task, std::size_t index, TaskSource<std::size_t> first) {
     co_await task.Finished();
     first.Complete(index);
@@ -23,7 +33,14 @@ TaskState::~TaskState() {
 void TaskState::Finish() {
     const TaskHandle keepAlive(this);
     IsDone = true;
-    while (Continuation* waiter = Waiters.PopFront()) waiter->Frame.resume();
+    if (g_ResumptionDepth == kDeepestResumption) {
+        while (Continuation* waiter = Waiters.Front()) g_HandedBack.PushBack(*waiter);
+        return;
+    }
+    ++g_ResumptionDepth;
+    ResumeAll(Waiters);
+    ResumeAll(g_HandedBack);
+    --g_ResumptionDepth;
 }
 
 void TaskState::Rethrow() {

@@ -1,5 +1,6 @@
 #include "platform/scene/BoundOperation.h"
 
+#include "platform/core/ScriptCall.h"
 #include "platform/core/Text.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/scene/SceneComponent.h"
@@ -49,7 +50,8 @@ std::string BoundOperation::ToString() const {
 }
 
 void BoundOperation::Call(Object& target) const {
-    m_Operation->Call(m_Operation->DeclaringType->View(target), m_Argument.get());
+    const ScriptCall call(&target);
+    if (call.IsAllowed()) m_Operation->Call(m_Operation->DeclaringType->View(target), m_Argument.get());
 }
 
 void Codec<BoundOperation>::Read(BoundOperation& value, const Json& json, Reader& reader) {

@@ -5,8 +5,17 @@
 namespace platform {
 namespace {
 
+// Start hooks that keep making more of their own kind would never let the frame end.
+constexpr std::size_t kMostStartsBegotten = 50'000;
+
 bool RunsBefore(const SceneComponent* a, const SceneComponent* b) {
     return std::pair(a->ExecutionOrder(), a->InstanceId()) < std::pair(b->ExecutionOrder(), b->InstanceId());
+}
+
+void DisableRunaways(const std::vector<SceneComponent*>& components) {
+    Log::ErrorAt(components.front(), "start hooks brought more than {0} components to life; the rest are disabled",
+                 kMostStartsBegotten);
+    for (SceneComponent* component : components) component->SetEnabled(false);
 }
 
 }  // namespace
@@ -38,18 +47,27 @@ void ComponentLoop::DropIdle() {
 }
 
 void ComponentLoop::RunPendingStarts() {
+    Components doomed;  // they wait on, for a last hook may yet move their object to safety
+    std::size_t begotten = 0;
     // A start hook may bring further components to life; they start in the same pass.
     while (!m_AwaitingStart.empty()) {
         m_Scratch.clear();
         m_Scratch.swap(m_AwaitingStart);
         Sort(m_Scratch);
         for (SceneComponent* component : m_Scratch) {
-            if (!component->m_IsRunning || component->m_WasStarted || component->IsDoomed()) continue;
-            component->m_WasStarted = true;
-            component->Notify(&SceneComponent::OnStart);
-            if (!component->IsDoomed()) Enlist(*component);
+            if (!component->m_IsRunning) continue;
+            if (!component->IsDoomed() && !std::exchange(component->m_WasStarted, true)) {
+                component->Notify(&SceneComponent::OnStart);
+            }
+            component->IsDoomed() ? doomed.push_back(component) : Enlist(*component);
+        }
+        begotten += m_AwaitingStart.size();
+        if (begotten > kMostStartsBegotten) {
+            DisableRunaways(std::exchange(m_AwaitingStart, {}));
+            break;
         }
     }
+    m_AwaitingStart.insert(m_AwaitingStart.end(), doomed.begin(), doomed.end());
 }
 
 void ComponentLoop::RunPhysicsStep() {

@@ -7,6 +7,18 @@
 #include "platform/scene/HierarchyBuilder.h"
 
 namespace platform {
+namespace {
+
+// Walks of the hierarchy are recursive, and a template may keep copying itself below itself.
+constexpr int kDeepestHierarchy = 500;
+
+int DepthOf(Ref<SceneObject> object) {
+    int depth = 0;
+    for (; object; object = object->Parent()) ++depth;
+    return depth;
+}
+
+}  // namespace
 
 Signal<const std::string&>& Scene::Unloaded() {
     return Service<Scene>().m_Unloaded;
@@ -103,6 +115,12 @@ SceneObject* Scene::FirstWhere(const SceneObject::Objects& objects, Search searc
 }
 
 void Scene::Insert(const std::shared_ptr<SceneObject>& object, Ref<SceneObject> parent) {
+    if (parent && !parent->Root()->m_IsSceneRoot) {
+        throw std::logic_error(Format("{0} is not part of the scene", parent->Path()));
+    }
+    if (DepthOf(parent) >= kDeepestHierarchy) {
+        throw std::length_error(Format("objects are nested more than {0} deep", kDeepestHierarchy));
+    }
     Link(object, parent);
     object->InvalidateWorld();
     object->UpdateActivity();

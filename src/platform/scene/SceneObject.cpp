@@ -88,7 +88,11 @@ Ref<SceneObject> SceneObject::Root() {
 void SceneObject::SetParent(Ref<SceneObject> parent, Keep keep) {
     if (parent == m_Parent) return;
     if (parent && parent->IsWithin(*this)) throw std::logic_error(Format("{0} cannot be put inside itself", Path()));
-    if (!Root()->m_IsSceneRoot) throw std::logic_error(Format("{0} is not part of the scene", Path()));
+    for (const Ref<SceneObject> party : {Ref(this), parent}) {
+        if (party && !party->Root()->m_IsSceneRoot) {
+            throw std::logic_error(Format("{0} is not part of the scene", party->Path()));
+        }
+    }
 
     const Pose world = World();
     Service<Scene>().Link(Detach(), parent);

@@ -1,5 +1,7 @@
 #include "platform/scripting/Instruction.h"
 
+#include "platform/core/ScriptCall.h"
+
 #include "platform/scripting/Cancelling.h"
 
 namespace platform {
@@ -107,7 +109,12 @@ Task<> InstructionList::Walk(Args args) {
         run.Index = run.Next++;
         Instruction& instruction = *run.List.m_Items->m_List[run.Index];
         if (!instruction.m_IsEnabled) continue;
-        const Task<> step = instruction.Run(args);
+        Task<> step;
+        if (const ScriptCall call(args.Self.Get()); call.IsAllowed()) {
+            step = instruction.Run(args);
+        } else {
+            break;
+        }
         co_await step;
     }
 }

@@ -77,5 +77,15 @@ TEST_F(TaskTest, WaitingForAnyAndForAll) {
     EXPECT_EQ(FailureText(all.TakeFailure()), "quickly wrong");
 }
 
+TEST_F(TaskTest, ALongChainOfWaitersEndsWithoutGrowingTheStack) {
+    const auto relay = [](Task<int> earlier) -> Task<int> { co_return 1 + co_await earlier; };
+    const TaskSource<int> first;
+    Task<int> last = first.GetTask();
+    for (int link = 0; link < 200'000; ++link) last = relay(last);
+
+    first.Complete(0);
+    EXPECT_EQ(last.Result(), 200'000);
+}
+
 }  // namespace
 }  // namespace platform

@@ -166,6 +166,7 @@ TEST_F(ContentTest, BadContentIsRefusedWithItsPlaceAndLeavesTheSceneAlone) {
         {truck(R"("Engine": {"MaxRpm": 1})"),
          R"(scenes/test.json: objects[0].components[0].Engine: unknown field "MaxRpm" (did you mean "MaxRPM"?))"},
         {truck(R"("Engine": {"Burns": "Deisel"})"), R"(Engine.Burns: unknown value "Deisel" (did you mean "Diesel"?))"},
+        {truck(R"("Engine": {"Burns": ["Diesel", "Electric"]})"), R"(Burns: expected a name such as "Petrol")"},
         {truck(R"("Engine": {"MaxRPM": "high"})"), R"(Engine.MaxRPM: expected a number, found "high")"},
         {truck(R"("Engine": {"MaxRPM": 1e39})"), "expected a number below"},
         {truck(R"("Load": [{"type": "Truck"}])"),
@@ -257,6 +258,13 @@ TEST_F(ContentTest, PreferencesSurviveARestartAndADamagedFileIsSetAside) {
     PreferenceStore::SetInt("Bloom", 1);
     EXPECT_TRUE(TakeLog("set aside"));
     EXPECT_EQ(ReadFile(path + ".damaged"), "{\"Bloom\": ");
+}
+
+TEST_F(ContentTest, NothingCanBePutInsideATemplate) {
+    const auto truck = Assets::Load<ObjectTemplate>("templates/truck");
+    EXPECT_THROW(truck->Instantiate({.Parent = truck->Root()}), std::logic_error);
+    EXPECT_THROW(SceneObject::Create("Stowaway")->SetParent(truck->Root()), std::logic_error);
+    EXPECT_EQ(truck->Root()->ChildCount(), 1);
 }
 
 }  // namespace

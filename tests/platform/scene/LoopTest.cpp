@@ -243,5 +243,17 @@ TEST_F(LoopTest, ASteadyFrameAllocatesNothing) {
     EXPECT_EQ(busy->Sum, 12);
 }
 
+TEST_F(LoopTest, AChildThatIsRescuedBeforeItsFirstStepStillRuns) {
+    const Ref<Probe> car = AddProbe("car");
+    const Ref<Probe> driver = AddProbe("driver", car->Owner());
+    car->On["disable"] = [&] { driver->Owner().SetParent({}); };
+
+    Destroy(car->Owner());
+    RunFrames(2);
+
+    EXPECT_EQ(Count("driver start"), 1);
+    EXPECT_EQ(Count("driver frame"), 1);
+}
+
 }  // namespace
 }  // namespace platform

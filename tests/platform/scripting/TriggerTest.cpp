@@ -158,5 +158,36 @@ TEST_F(TriggerTest, AScriptWaitsForADoorRunsItsActionsAndLeavesTheScene) {
     EXPECT_EQ(Scene::Name(), "next");
 }
 
+TEST_F(TriggerTest, ActionsThatRunThemselvesAreStoppedAndStayUsable) {
+    const std::string awaited = R"({"type": "InstructionRunActions", "m_Actions": "@self"})";
+    const std::string called = R"({"type": "InstructionCall", "m_Operation": {"call": "Actions.Run"}})";
+    for (const std::string& list : {List({awaited}), List({awaited, awaited}), List({called, called})}) {
+        const auto actions = Add<Actions>(R"("m_Instructions": )" + list);
+        EXPECT_TRUE(actions->Run().IsDone());
+        EXPECT_TRUE(TakeLog("Holder: scripts ran one another more than 300 deep")) << list;
+        EXPECT_FALSE(actions->IsRunning());
+    }
+    Read<InstructionList>(List({Say("a")})).Run({});
+    EXPECT_EQ(Heard(), "a");
+}
+
+TEST_F(TriggerTest, ATemplateThatKeepsCopyingItselfIsStopped) {
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"EventOnEnable", "null", "scripts ran one another"},
+        {"EventOnStart", R"("@self")", "nested more than 500 deep"},
+        {"EventOnStart", "null", "start hooks brought more than"},
+    };
+    for (const auto& [event, parent, message] : cases) {
+        Provide("templates/weed", Format(R"({{"components": [{{"type": "Trigger", "m_TriggerEvent": "{0}",
+            "m_Instructions": [{{"type": "InstructionInstantiate", "m_Template": "templates/weed",
+                                 "m_Parent": {1}}}]}}]}})",
+                                         event, parent));
+        Restart();
+        Spawn(R"({"template": "templates/weed"})");
+        RunFrames(2);
+        EXPECT_TRUE(TakeLog(message)) << message;
+    }
+}
+
 }  // namespace
 }  // namespace platform
