@@ -1,15 +1,13 @@
-#include "game/Module.h"
+#include "game/GameTest.h"
 #include "platform/actors/combat/Weapon.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Assets.h"
 #include "platform/scripting/variables/ListFields.h"
-#include "support/ActorsTest.h"
 
-using namespace game;
-
+namespace game {
 namespace {
 
-class CharacterNodesTest : public support::ActorsTest {
+class CharacterNodesTest : public GameTest {
 protected:
     Ref<SceneObject> SpawnFoe(float z, const char* tag = "Enemy") {
         const auto foe = SpawnBlock({0, 5, z}, {0.2f, 0.2f, 0.2f});
@@ -92,49 +90,5 @@ TEST_F(CharacterNodesTest, WeaponsAreAskedForAndPropsTakenAway) {
     EXPECT_EQ(hand->ChildCount(), 0);
 }
 
-TEST_F(CharacterNodesTest, NodesShowTheirDefaultsAndDoNothingWithoutTheirObjects) {
-    Destroy(player->Owner());
-    RunFrames();
-    const std::pair<const char*, const char*> kInstructions[] = {
-        {"CalculateAmmoMag", nullptr},
-        {"ExplosiveRagdollMode", "Explosive Ragdoll Mode"},
-        {"InstructionRagdollMode", "Set Ragdoll Mode"},
-        {"InstructionAutoGetUp", "Set Auto Get Up"},
-        {"InstructionInventoryAddNItems", "Add (none) to (none)"},
-        {"InstructionInventoryRemoveNItems", "Remover (none) de Player"},
-        {"InstructionInventoryEquipItemOrStack", "Equip (none) item or stack from Player"},
-        {"InstructionInventoryDropAllFromBag", "Drop items from Player"},
-        {"DropItemToTarget", "Drop from (none) to this (none)"},
-        {"InstructionBuyItem", "Buy (none) from Player to Player"},
-        {"InstructionGetItemProperties", "Get properties of (none)"},
-        {"InstructionCharacterGatherCandidateTargetsInRange", "Gather Canditate Targets within 5 units around Player"},
-        {"InstructionCharacterGestureExtended", "Gesture (none) on Player"},
-        {"InstructionCharacterGesturePropertyType", "Gesture (none) on Player"},
-        {"InstructionCharacterRemovePropFromBone", "Remove Prop from RightHand of Player"},
-    };
-    for (const auto& [type, title] : kInstructions) {
-        const auto node = Clone(*Read<std::shared_ptr<Instruction>>(Json(type).Dump()));
-        EXPECT_TRUE(!title || node->Title() == title) << node->Title();
-        EXPECT_TRUE(node->Run({}).IsDone()) << type;
-    }
-    EXPECT_TRUE(TakeLog("Item is null"));
-
-    const std::tuple<const char*, const char*, bool> kConditions[] = {
-        {"OnReloadWeapon", nullptr, true},
-        {"RagdollModeState", "Find Ragdoll Comp", true},
-        {"SetFirstTarget", "Set First Target", false},
-        {"ConditionQuestsIsAnyQuestTracked", "Is Any Quest Tracked", false},
-        {"ConditionQuestsIsQuestTracked", "is (none) Tracked", false},
-        {"ConditionInventoryIsEquippedAt", "is (none) on Player[0]", false},
-        {"ConditionInventoryIsEquippedIndex", "has Equipped at 0 on Player", false},
-        {"ConditionMeleeAnyWeaponEquipped", "has Player Weapon equipped", false},
-        {"ConditionShooterHasEquipped", "has Player Equipped (none)", false},
-    };
-    for (const auto& [type, summary, passes] : kConditions) {
-        const auto node = Clone(*Read<std::shared_ptr<Condition>>(Json(type).Dump()));
-        EXPECT_TRUE(!summary || node->Summary() == summary) << node->Summary();
-        EXPECT_EQ(node->Run({}), passes) << type;
-    }
-}
-
 }  // namespace
+}  // namespace game

@@ -1,19 +1,17 @@
-#include <algorithm>
-
+#include "game/GameTest.h"
 #include "game/combat/BulletHitIdentify.h"
 #include "game/combat/Explosions.h"
 #include "game/combat/PositionSwapper.h"
 #include "platform/actors/combat/Weapon.h"
 #include "platform/actors/inventory/Bag.h"
 #include "platform/scene/Assets.h"
-#include "support/ActorsTest.h"
 
-using namespace game;
-using support::Near;
-
+namespace game {
 namespace {
 
-class CombatTest : public support::ActorsTest {
+using support::Near;
+
+class CombatTest : public GameTest {
 protected:
     Ref<Character> SpawnArmedPlayer(const char* weapon) {
         const auto player = SpawnCharacter(0, 0, "templates/combat/armed-player");
@@ -30,9 +28,6 @@ protected:
         charge->radius = 3;
         charge->m_Change = change;
         return charge;
-    }
-    static int CountRoots(std::string_view name) {
-        return std::ranges::count_if(Scene::Roots(), [&](const auto& root) { return root->Name() == name; });
     }
 };
 
@@ -89,8 +84,8 @@ TEST_F(CombatTest, TheFirstEntryForAMaterialIsUsedInEveryFrame) {
         "ImpactElemets": [{"ImpactEffect": "templates/combat/impact-wood"},
                           {"ImpactEffect": "templates/combat/impact-dirt"}]}]})");
     RunFrames(3);
-    EXPECT_EQ(CountRoots("WoodImpact"), 3);
-    EXPECT_EQ(CountRoots("DirtImpact"), 0);
+    EXPECT_EQ(RootsNamed("WoodImpact").size(), 3u);
+    EXPECT_EQ(RootsNamed("DirtImpact").size(), 0u);
 }
 
 TEST_F(CombatTest, ARocketThrowsCratesAndFellsAndDismembersCharacters) {
@@ -161,7 +156,7 @@ TEST_F(CombatTest, ABlastSkipsOnlyWhatIsMissing) {
     EXPECT_FALSE(locked->GetComponent<Ragdoll>()->IsDown());
     EXPECT_EQ(overkilled->Health(), -50);
     EXPECT_EQ(traitless->Health(), 0);
-    EXPECT_EQ(CountRoots("Head"), 0);
+    EXPECT_EQ(RootsNamed("Head").size(), 0u);
 }
 
 TEST_F(CombatTest, ARagdollLiesUntilItsGettingUpIsSwitchedOn) {
@@ -207,3 +202,4 @@ TEST_F(CombatTest, ThePrimaryTargetIsKeptAmongTheCandidates) {
 }
 
 }  // namespace
+}  // namespace game

@@ -1,4 +1,4 @@
-#include "game/NodeTest.h"
+#include "game/GameTest.h"
 #include "game/daytime/Scenery.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scripting/saving/Remember.h"
@@ -8,7 +8,7 @@
 namespace game {
 namespace {
 
-class DaytimeTest : public NodeTest {
+class DaytimeTest : public GameTest {
 protected:
     Ref<SkyManager> SpawnSky() { return Spawn(R"({"template": "templates/sky"})")->GetComponent<SkyManager>(); }
     std::string Moment() const { return Format("{0} {1}/{2}/{3}", sky->TimeOfDay(), sky->Day, sky->Month, sky->Year); }
@@ -29,14 +29,14 @@ TEST_F(DaytimeTest, AnHourOfZeroChangesNothing) {
 TEST_F(DaytimeTest, ConditionsAskTheWholeHourAndTheNight) {
     const std::string late = R"({"type": "ConditionWelkinOnTime", "hour": {">": 20}})",
                       night = R"("ConditionNightWelkin3")";
-    EXPECT_FALSE(Holds(night));
+    EXPECT_FALSE(Ask(night));
     sky->SetTimeOfDay(20.9);
-    EXPECT_FALSE(Holds(late));
+    EXPECT_FALSE(Ask(late));
     sky->SetTimeOfDay(21);
-    EXPECT_TRUE(Holds(late) && Holds(night));
+    EXPECT_TRUE(Ask(late) && Ask(night));
     Destroy(sky->Owner());
     RunFrames();
-    EXPECT_FALSE(Holds(late) || Holds(night));
+    EXPECT_FALSE(Ask(late) || Ask(night));
 }
 
 TEST_F(DaytimeTest, TheSavedMomentComesBackAfterARestart) {

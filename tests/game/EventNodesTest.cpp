@@ -1,4 +1,4 @@
-#include "game/NodeTest.h"
+#include "game/GameTest.h"
 #include "platform/input/InputFeed.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Button.h"
@@ -6,7 +6,7 @@
 namespace game {
 namespace {
 
-class EventNodesTest : public NodeTest {
+class EventNodesTest : public GameTest {
 protected:
     Ref<Trigger> OnInput(const std::string& asset, const std::string& kind) {
         return AddTrigger(Format(R"({{"type": "EventOnInputSystemInteraction", "typeInput": "{0}",
@@ -28,8 +28,6 @@ protected:
         RunSeconds(1);
         return Heard();
     }
-
-    const std::string kSayTarget = R"([{"type": "InstructionLog", "m_Text": {"type": "GetSceneObjectTarget"}}])";
 };
 
 TEST_F(EventNodesTest, EachInteractionFiresItsOwnKinds) {
@@ -68,10 +66,22 @@ TEST_F(EventNodesTest, AnInputEventWorksAgainAfterItWasSwitchedOff) {
     EXPECT_EQ(HoldKeyFor(0.1), "OnPress");
 }
 
+TEST_F(EventNodesTest, SwitchingAnInputEventOffIsNoRelease) {
+    ProvideAction("input", "");
+    const auto trigger = OnInput("input", "OnRelease");
+    RunFrames();
+    Service<InputFeed>().SetKey(Key::E, true);
+    RunFrames();
+    trigger->SetEnabled(false);
+    RunFrames();
+    EXPECT_EQ(Heard(), "");
+}
+
 TEST_F(EventNodesTest, AVolumeHearsOfItsLayersTheLastOneIncluded) {
+    Floor->SetActive(false);
     Spawn(R"({"components": [{"type": "BoxCollider", "IsTrigger": true},
         {"type": "Trigger", "m_TriggerEvent": "EventTriggerEnterLayer", "m_Instructions": )" +
-          kSayTarget + "}]}");
+          List({kSayTarget}) + "}]}");
     for (const int layer : {0, 31, 2}) {
         Spawn(Format(R"({{"name": "<{0}>", "layer": {0}, "components": [{{"type": "BoxCollider"}}]}})", layer));
         RunFrames(4);
@@ -84,7 +94,7 @@ TEST_F(EventNodesTest, AClickFiresOnceAndOnlyWhileEnabled) {
     AddTrigger(R"("EventUIOnButtonClick")", List({Say("no button")}));
     const auto object = Spawn(R"({"name": "Go", "components": [{"type": "Button"},
         {"type": "Trigger", "m_TriggerEvent": "EventUIOnButtonClick", "m_Instructions": )" +
-                              kSayTarget + "}]}");
+                              List({kSayTarget}) + "}]}");
     for (const bool isEnabled : {true, false, true}) {
         object->GetComponent<Trigger>()->SetEnabled(isEnabled);
         object->GetComponent<Button>()->OnClick.Raise();

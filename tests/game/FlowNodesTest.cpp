@@ -1,10 +1,10 @@
-#include "game/NodeTest.h"
+#include "game/GameTest.h"
 #include "platform/core/Random.h"
 
 namespace game {
 namespace {
 
-class FlowNodesTest : public NodeTest {
+class FlowNodesTest : public GameTest {
 protected:
     static std::string LoopNext(int count, int passes) {
         return Format(R"({{"type": "InstructionLoopInstructions", "m_InstructionCount": {0}, "m_LoopCount": {1}}})",
@@ -14,11 +14,7 @@ protected:
         return Format(R"({{"type": "InstructionLoopForInstruction", "m_count": {0}, "m_Instruction": {1}{2}}})", count,
                       body, more);
     }
-    static std::string SayValue(const std::string& getter) {
-        return R"({"type": "InstructionLog", "m_Text": )" + getter + "}";
-    }
 
-    const std::string kSayTarget = SayValue(R"({"type": "GetSceneObjectTarget"})");
     const std::string kLoopList = R"({"type": "InstructionVariablesLoopGetIndex", "m_Actions": "Body",
                                       "m_CurrentIndextNumber": {"variable": "n"}})";
 };

@@ -73,6 +73,17 @@ TEST_F(HandOverTest, TheDoorThatWasReachedLastOffersItsCarForAsLongAsThePlayerIs
     EXPECT_FALSE(HandOver->CarController || IsOn("OnFoot/Enter"));
 }
 
+TEST_F(HandOverTest, ACarThatGoesAwayTakesItsOfferAlong) {
+    Player->SetPosition({1.5f, 1, 0});
+    RunSteps(3);
+    Destroy(Right->Owner());
+    RunSteps(3);
+    EXPECT_TRUE(HandOver->CarController == Left && IsOn("OnFoot/Enter"));
+    Destroy(Left->Owner());
+    RunSteps(3);
+    EXPECT_FALSE(IsOn("OnFoot/Enter"));
+}
+
 TEST_F(HandOverTest, ChangingStraightIntoAnotherCarReleasesTheFirstAndStillLeavesOnlyOnce) {
     Enter(Left);
     Left->SetEngineIsOn(true);
@@ -144,7 +155,7 @@ TEST_F(HandOverTest, ThePlayerOutlivesACarThatIsDestroyedUnderThem) {
     EXPECT_TRUE(Right->IsPlayerVehicle());
 }
 
-TEST_F(HandOverTest, TheHeadHidesForTheSecondPresetOnly) {
+TEST_F(HandOverTest, TheHeadHidesForTheSecondPresetOrForAnyInFirstPerson) {
     const auto head = Spawn(R"({"name": "Head", "children": [{"name": "Face"}, {"name": "Hair"},
         {"name": "Rig", "template": "templates/vehicle/camera-rig"}], "components": [
         {"type": "QorCameraIndexIdentity", "CameraControllerDRIVEX": "./Rig", "Head": "./Face", "Hair": "./Hair"}]})")
@@ -155,6 +166,13 @@ TEST_F(HandOverTest, TheHeadHidesForTheSecondPresetOnly) {
         EXPECT_EQ(head->Head->IsActiveSelf(), isShown);
         EXPECT_EQ(head->Hair->IsActiveSelf(), isShown);
         head->CameraControllerDRIVEX->SetNextCamera();
+    }
+    for (const bool isFirstPerson : {true, false}) {
+        vehicles::CameraPreset preset;
+        preset.IsFirstPerson = isFirstPerson;
+        head->CameraControllerDRIVEX->SetActivePreset(preset);
+        head->CheckFirstRideIndexCamera();
+        EXPECT_NE(head->Head->IsActiveSelf(), isFirstPerson);
     }
 }
 

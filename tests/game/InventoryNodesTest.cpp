@@ -1,3 +1,4 @@
+#include "game/GameTest.h"
 #include "game/nodes/GetAmountItemLastLooted.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Assets.h"
@@ -5,13 +6,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
-#include "support/ActorsTest.h"
 
-using namespace game;
-
+namespace game {
 namespace {
 
-class InventoryNodesTest : public support::ActorsTest {
+class InventoryNodesTest : public GameTest {
 protected:
     InventoryNodesTest() {
         Provide("dropped", R"({"name": "Dropped"})");
@@ -33,9 +32,7 @@ protected:
     int Count(const char* name) const { return bag->Content().CountType(Kind(name)); }
     static std::vector<Vector3> DropPoints() {
         std::vector<Vector3> points;
-        for (const auto& root : Scene::Roots()) {
-            if (root->Name() == "Dropped") points.push_back(root->Position());
-        }
+        for (const auto& dropped : RootsNamed("Dropped")) points.push_back(dropped->Position());
         return points;
     }
     static Task<> EquipA(const char* kind) {
@@ -256,3 +253,4 @@ TEST_F(InventoryNodesTest, AClickOutlivesItsNodeItsCanvasAndItsBag) {
 }
 
 }  // namespace
+}  // namespace game

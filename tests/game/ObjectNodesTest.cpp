@@ -1,4 +1,4 @@
-#include "game/NodeTest.h"
+#include "game/GameTest.h"
 #include "platform/actors/Character.h"
 #include "platform/actors/stats/Traits.h"
 #include "platform/audio/AudioSource.h"
@@ -12,49 +12,7 @@ namespace {
 using support::Near;
 using testing::ElementsAre;
 
-using ObjectNodesTest = NodeTest;
-
-TEST_F(ObjectNodesTest, EveryInstructionLoadsBareWithItsTextsAndThenEndsQuietly) {
-    const struct {
-        const char *Type, *Category, *Title;
-    } nodes[] = {
-        {"InstructionIfElseContainerUpdated", "Logic/If Else Container Updated", "If / Else"},
-        {"InstructionLoopInstructions", "Variables/Loop Next Instructions", "Loop the next 0 instructions 0 times"},
-        {"InstructionLoopForInstruction", "Variables/Loop For Instruction", "Loop 0 times"},
-        {"InstructionVariablesLoopGetIndex", "Variables/Loop List Get Index", "Loop Self"},
-        {"InstructionLogicRunRandomActions", "Logic/Run Random Actions",
-         "Run (none)'s random children actions and wait"},
-        {"InstructionLogicRunActionsArgs", "Logic/Run Actions with Args", "Run (none) with Args and wait"},
-        {"InstructionCommonTimeWaitAnimationClip", "Time/Wait Seconds Anim Clip", "Wait using (none) duration"},
-        {"InstructionTransformChangePositionExtended", "Transforms/Change Position Extended",
-         "Move (none) = (0, 1, 0)"},
-        {"InstructionTransformSetLocalPosition", "Transforms/Set Local Position",
-         "Set (none)'s Position to: (0, 0, 0)"},
-        {"InstructionPhysics3DOverlapSphereCanHitTigger", "Physics 3D/Overlap Sphere 3D Can Hit Tigger",
-         "Overlap Sphere at Player"},
-        {"InstructionPhysics3DOverlapSphereUseQueryTriggerInteraction",
-         "Physics 3D/Overlap Sphere 3D Use Query Trigger Interaction", "Overlap Sphere at Player use UseGlobal"},
-        {"TestAction", "", "TestAction"},
-        {"InstructionDontDestroySceneObject", "Game Objects/Don't Destroy", "Don't Destroy (none)"},
-        {"InstructionRendererChangeListMaterial", "Renderer/Change of List Objects Material",
-         "Change Materials on Objects to (none)"},
-        {"InstructionCommonAudioSourcePlay", "Audio/Play Audio Source", "Play SFX: (none) on (none)"},
-        {"InstructionSetAllActiveFomList", "Application/Set all Active from List", "Set all Active from List"},
-        {"InstructionVariablesRemoveSceneObjectFromList", "Variables/Remove SceneObject From List",
-         "Remove (none) from Self"},
-        {"InstructionSceneObjectFindComponentFromParent", "Game Objects/Find Component from Parent",
-         "Find (none) from (none)'s parent"},
-        {"welkin_action", "Perso/welkin/change time & weather", "Some Welkin action"},
-        {"SetDateTimeWelkin", "Welkin/change time & weather", "Some Welkin action"},
-    };
-    for (const auto& [type, category, title] : nodes) {
-        const auto node = Read<std::shared_ptr<Instruction>>(Format("\"{0}\"", type));
-        EXPECT_EQ(node->GetType().Category, category);
-        EXPECT_EQ(node->Title(), title);
-        EXPECT_TRUE(node->Run({}).IsDone()) << type;
-    }
-    EXPECT_TRUE(LogEntries.empty());
-}
+using ObjectNodesTest = GameTest;
 
 TEST_F(ObjectNodesTest, AMoveTakesItsOwnDurationInItsOwnSpace) {
     host->SetLocalScale({3, 3, 3});
@@ -93,6 +51,7 @@ TEST_F(ObjectNodesTest, InterpolationIsSetOrTheLogSaysWhatIsMissing) {
 }
 
 TEST_F(ObjectNodesTest, OverlapsCountTriggersAsTheyAreTold) {
+    Floor->SetActive(false);
     const auto solid = Spawn(R"({"position": [4, 0, 0], "components": [{"type": "BoxCollider"}]})");
     const auto volume = Spawn(R"({"components": [{"type": "BoxCollider", "IsTrigger": true}]})");
     Spawn(R"({"position": [7, 0, 0], "components": [{"type": "BoxCollider"}]})");
@@ -109,6 +68,7 @@ TEST_F(ObjectNodesTest, OverlapsCountTriggersAsTheyAreTold) {
 }
 
 TEST_F(ObjectNodesTest, ABlastPushesABodyOnceForEachCollider) {
+    Floor->SetActive(false);
     const auto single =
         Spawn(R"({"position": [-2, 0, 0], "components": [{"type": "Rigidbody"}, {"type": "BoxCollider"}]})");
     const auto twin = Spawn(R"({"position": [2, 0, 0], "layer": 2,
@@ -147,13 +107,13 @@ TEST_F(ObjectNodesTest, MaterialsAreSwappedAndAPlayingSourceIsLeftAlone) {
 TEST_F(ObjectNodesTest, AListLosesEveryEntryOfTheTargetAndNothingElse) {
     const std::string contains = R"({"type": "ConditionListVariableContainsSceneObject", "m_Target": "Host/A"})";
     HostList().Fill({a, a, b, 7, a});
-    EXPECT_TRUE(Holds(contains));
-    EXPECT_FALSE(Holds(R"("ConditionListVariableContainsSceneObject")")) << "a missing target is not the number";
+    EXPECT_TRUE(Ask(contains, *host));
+    EXPECT_FALSE(Ask(R"("ConditionListVariableContainsSceneObject")", *host)) << "a missing target is not the number";
     Play({R"({"type": "InstructionVariablesRemoveSceneObjectFromList", "m_Target": "Host/A"})",
           R"("InstructionVariablesRemoveSceneObjectFromList")",
           R"({"type": "InstructionSetAllActiveFomList", "m_SetActive": false})"});
     EXPECT_THAT(HostList().GetAll(), ElementsAre(Value(b), Value(7)));
-    EXPECT_FALSE(Holds(contains));
+    EXPECT_FALSE(Ask(contains, *host));
     EXPECT_TRUE(a->IsActiveSelf());
     EXPECT_FALSE(b->IsActiveSelf());
 }
@@ -161,17 +121,17 @@ TEST_F(ObjectNodesTest, AListLosesEveryEntryOfTheTargetAndNothingElse) {
 TEST_F(ObjectNodesTest, TheExistenceConditionDestroysWhatItPasses) {
     const std::string anyExists = R"("ConditionListVariableSceneObjectActive")";
     const std::string anyIsGone = R"({"type": "ConditionListVariableSceneObjectActive", "m_SetActive": false})";
-    EXPECT_FALSE(Holds(anyExists) || Holds(anyIsGone));
+    EXPECT_FALSE(Ask(anyExists, *host) || Ask(anyIsGone, *host));
     HostList().Fill({a});
-    EXPECT_FALSE(Holds(anyIsGone));
+    EXPECT_FALSE(Ask(anyIsGone, *host));
     RunFrames();
-    EXPECT_FALSE(a || Holds(anyExists));
+    EXPECT_FALSE(a || Ask(anyExists, *host));
 
     b->SetActive(false);
     HostList().Fill({a, b});
-    EXPECT_TRUE(Holds(anyExists));
+    EXPECT_TRUE(Ask(anyExists, *host));
     HostList().Fill({b, a, c});
-    EXPECT_TRUE(Holds(anyIsGone));
+    EXPECT_TRUE(Ask(anyIsGone, *host));
     EXPECT_TRUE(b->IsDoomed());
     EXPECT_FALSE(c->IsDoomed());
 }

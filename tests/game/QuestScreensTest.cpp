@@ -1,14 +1,13 @@
 #include "game/quests/QuestScreens.h"
 
+#include "game/GameTest.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
-#include "support/ActorsTest.h"
 
-using namespace game;
-
+namespace game {
 namespace {
 
-class QuestScreensTest : public support::ActorsTest {
+class QuestScreensTest : public GameTest {
 protected:
     QuestScreensTest() {
         Provide("c", R"({"ID": "c", "Title": "C", "m_SortOrder": 3})");
@@ -107,3 +106,4 @@ TEST_F(QuestScreensTest, TheFilterNodeDrivesThePlainListAndAlwaysTakesASecond) {
 }
 
 }  // namespace
+}  // namespace game

@@ -1,15 +1,17 @@
+#include "game/GameTest.h"
 #include "game/shell/AdsController.h"
+#include "game/shell/CutOutMaskUi.h"
 #include "game/shell/FixedTouchField.h"
 #include "game/shell/GraphicSetting.h"
 #include "game/shell/PlayGamesOpenUi.h"
 #include "platform/input/InputFeed.h"
+#include "platform/input/InputSystem.h"
 #include "platform/scene/PreferenceStore.h"
-#include "platform/scripting/ScriptTest.h"
 
 namespace game {
 namespace {
 
-class ShellTest : public ScriptTest {
+class ShellTest : public GameTest {
 protected:
     void Finger(int contact, TouchPhase phase, Vector2 position) {
         Service<InputFeed>().SetFinger(contact, phase, position);
@@ -60,6 +62,9 @@ TEST_F(ShellTest, AnyFingerOnTheRightHalfLooksWhileTheFieldIsHeld) {
     EXPECT_EQ(drag({1488, 505}), Vector2()) << "not held yet";
     Finger(0, TouchPhase::Began, {200, 500});
     EXPECT_EQ(drag({1500, 500}), Vector2(12, -5));
+    InputValueVector2Zoom zoom;
+    zoom.fixedTouchField = field;
+    EXPECT_EQ(zoom.Read(), Vector2());
     field->m_isFlip_Y = false;
     EXPECT_EQ(drag({1512, 495}), Vector2(12, 5));
     EXPECT_EQ(drag({960, 495}), Vector2()) << "the middle is not the right half";
@@ -70,6 +75,19 @@ TEST_F(ShellTest, AnyFingerOnTheRightHalfLooksWhileTheFieldIsHeld) {
     EXPECT_EQ(drag({1010, 495}), Vector2(10, 0));
     field->Owner().SetActive(false);
     EXPECT_EQ(look.Read(), Vector2()) << "a hidden field stops turning the camera";
+}
+
+TEST_F(ShellTest, ATouchEventMakesFingersPressTheMouse) {
+    const auto pressesMouse = [&] {
+        Finger(0, TouchPhase::Began, {200, 200});
+        const Mouse* mouse = Service<InputSystem>().Current<Mouse>();
+        const bool isPressed = mouse && (*mouse)[MouseButton::Left].IsPressed();
+        Finger(0, TouchPhase::Ended, {200, 200});
+        return isPressed;
+    };
+    EXPECT_FALSE(pressesMouse());
+    SpawnWith<TouchEvent>();
+    EXPECT_TRUE(pressesMouse());
 }
 
 TEST_F(ShellTest, PresetsStartLowFollowTheMenuAndSurviveARestart) {

@@ -1,20 +1,15 @@
 #pragma once
 
 #include "platform/actors/Character.h"
-#include "platform/scene/References.h"
-#include "platform/scripting/Condition.h"
-#include "platform/scripting/Instruction.h"
-#include "support/EngineTest.h"
+#include "platform/scripting/ScriptTest.h"
 
 namespace support {
 
 /// An engine with a wide floor at height 0, and short ways to put people on it and to run scripts.
-class ActorsTest : public EngineTest {
+class ActorsTest : public platform::ScriptTest {
 public:
     template <class T>
     using Ref = platform::Ref<T>;
-
-    ActorsTest() { SpawnBlock({0, -1, 0}, {400, 2, 400}); }
 
     Ref<platform::SceneObject> SpawnBlock(platform::Vector3 position, platform::Vector3 size) {
         const auto block = Spawn(R"({"name": "Block", "components": [{"type": "BoxCollider"}]})");
@@ -32,12 +27,6 @@ public:
         return SpawnAt(name, {x, 0.9f, z})->GetComponent<platform::Character>();
     }
 
-    template <class T>
-    static T Read(std::string_view json) {
-        T value;
-        FromJson(value, platform::Json::Parse(json), "test", platform::LiveReferences());
-        return value;
-    }
     /// Runs one instruction, written as in content.
     static platform::Task<> Do(std::string_view json, const platform::Args& args = {}) {
         return Read<platform::InstructionList>("[" + std::string(json) + "]").Run(args);
@@ -45,6 +34,8 @@ public:
     static bool Ask(std::string_view json, const platform::Args& args = {}) {
         return Read<std::shared_ptr<platform::Condition>>(json)->Check(args);
     }
+
+    Ref<platform::SceneObject> Floor = SpawnBlock({0, -1, 0}, {400, 2, 400});
 };
 
 }  // namespace support

@@ -17,7 +17,8 @@ void CalculateAmmoMag::Describe(TypeBuilder<CalculateAmmoMag>& type) {
 }
 
 Task<> CalculateAmmoMag::Run(Args args) {
-    const float capacity = neededAmmo = ToInt(m_MagCap.Get(args));
+    const float capacity = ToInt(m_MagCap.Get(args));
+    neededAmmo = capacity;
     const Ref<Item> cartridge = m_Item.Get(args);
     const Ref<Bag> bag = cartridge ? m_Bag.Get<Bag>(args) : nullptr;
     if (!bag) return {};
@@ -25,7 +26,8 @@ Task<> CalculateAmmoMag::Run(Args args) {
     RuntimeStat* magazine = FindMagazine(args);
     if (!magazine) return {};
 
-    magazine->Base = currentAmmo = Round(static_cast<float>(magazine->Base));
+    currentAmmo = Round(static_cast<float>(magazine->Base));
+    magazine->Base = currentAmmo;
     const bool bagFillsMagazine = capacity <= totalAmmo;
     if (!bagFillsMagazine && totalAmmo <= 0) return {};
 
@@ -34,7 +36,9 @@ Task<> CalculateAmmoMag::Run(Args args) {
     const float loaded = bagFillsMagazine ? neededAmmo : Min(neededAmmo, totalAmmo);
     totalAmmo -= loaded;
     currentAmmo += loaded;
-    for (int left = ToInt(loaded); left > 0 && bag->Content().RemoveType(cartridge);) --left;
+    for (int taken = 0; taken < ToInt(loaded); ++taken) {
+        if (!bag->Content().RemoveType(cartridge)) break;
+    }
 
     magazine->Base = currentAmmo;
     Set(currentAmmo, args);

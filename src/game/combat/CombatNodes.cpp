@@ -1,11 +1,10 @@
-#include "game/combat/BulletHitIdentify.h"
-#include "game/combat/CalculateAmmoMag.h"
-#include "game/combat/Explosions.h"
-#include "game/combat/PositionSwapper.h"
-#include "platform/actors/Character.h"
-#include "platform/core/TypeRegistry.h"
-
 #include <algorithm>
+
+#include "game/Registration.h"
+#include "platform/actors/Character.h"
+#include "platform/actors/body/Ragdoll.h"
+#include "platform/scripting/Condition.h"
+#include "platform/scripting/Instruction.h"
 
 namespace game {
 namespace {
@@ -96,10 +95,8 @@ public:
 
 }  // namespace
 
-void RegisterCombatTypes(TypeRegistry& types) {
-    types.Add<CalculateAmmoMag, OnReloadWeapon, MaterialTypeNew, BulletHitIdentify>();
-    types.Add<RocketLauncherHit, ExplosiveRagdollMode, ExplodeDismember, PositionSwapper>();
-    types.Add<RagdollModeState, InstructionRagdollMode, InstructionAutoGetUp, SetFirstTarget>();
+void RegisterCombatNodes(TypeRegistry& types) {
+    types.Add<OnReloadWeapon, RagdollModeState, InstructionRagdollMode, InstructionAutoGetUp, SetFirstTarget>();
 }
 
 }  // namespace game

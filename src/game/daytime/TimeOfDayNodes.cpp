@@ -1,5 +1,4 @@
-#include "game/daytime/Scenery.h"
-#include "platform/core/TypeRegistry.h"
+#include "game/Registration.h"
 #include "platform/scripting/Condition.h"
 #include "platform/scripting/Instruction.h"
 #include "platform/scripting/saving/Remember.h"
@@ -79,8 +78,16 @@ public:
 class TokenTimeWelkin3 final : public Token {
 public:
     TokenTimeWelkin3() = default;
-    TokenTimeWelkin3(const SkyManager& clock, const SkyManager& calendar)
-        : m_hour(clock.TimeOfDay()), m_day(calendar.Day), m_month(calendar.Month), m_year(calendar.Year) {}
+    /// Takes the hour from the target's sky and the date from the scene's. One of the two must be there, and serves for
+    /// the other.
+    explicit TokenTimeWelkin3(const SceneObject& target) {
+        const Ref<SkyManager> own = target.GetComponent<SkyManager>();
+        const Ref<SkyManager> calendar = SkyManager::Instance() ? SkyManager::Instance() : own;
+        m_hour = (own ? own : calendar)->TimeOfDay();
+        m_day = calendar->Day;
+        m_month = calendar->Month;
+        m_year = calendar->Year;
+    }
 
     static void Describe(TypeBuilder<TokenTimeWelkin3>& type) {
         type.Field("m_hour", &TokenTimeWelkin3::m_hour)
@@ -104,16 +111,14 @@ private:
     int m_year = 0;
 };
 
-/// Saves the hour of its object's sky and the date of the scene's. Where one of the two is missing the other serves.
+/// Saves the hour and the date, unless there is no sky at all. They are restored only onto an object that has one.
 class MemoryWelkinHour final : public Memory {
 public:
     static void Describe(TypeBuilder<MemoryWelkinHour>& type) { type.Title("Time").Category("Welkin3/Time"); }
 
     std::shared_ptr<Token> GetToken(SceneObject& target) const override {
-        const Ref<SkyManager> own = target.GetComponent<SkyManager>();
-        const Ref<SkyManager> scenes = SkyManager::Instance();
-        if (!own && !scenes) return nullptr;
-        return New<TokenTimeWelkin3>(own ? *own : *scenes, scenes ? *scenes : *own);
+        if (!SkyManager::Instance() && !target.GetComponent<SkyManager>()) return nullptr;
+        return New<TokenTimeWelkin3>(target);
     }
     void OnRemember(SceneObject& target, const Token& token) const override {
         const auto* time = dynamic_cast<const TokenTimeWelkin3*>(&token);
@@ -124,9 +129,9 @@ public:
 
 }  // namespace
 
-void RegisterDaytimeTypes(TypeRegistry& types) {
+void RegisterTimeOfDayNodes(TypeRegistry& types) {
     types.Add<welkin_action, SetDateTimeWelkin, ConditionWelkinOnTime, ConditionNightWelkin3>();
-    types.Add<MemoryWelkinHour, TokenTimeWelkin3, EmissionToggle, Rotator>();
+    types.Add<MemoryWelkinHour, TokenTimeWelkin3>();
 }
 
 }  // namespace game

@@ -47,9 +47,13 @@ void QorCharacterForDrivex::TryEnterCar() {
     PlayerControllerForCar->OnExitAction.Unsubscribe(this, &Self::OnExitFromCar);
     PlayerControllerForCar->OnExitAction.Subscribe(this, &Self::OnExitFromCar);
 
-    HangCameraInCar();
+    SceneObject& camera = Camera->Owner();
+    camera.SetParent(CameraParentInCar);
     ExitCar->SetActive(true);
     CanvasDRIVEX->SetActive(true);
+    camera.SetLocalPosition(Vector3::Zero);
+    camera.SetLocalRotation(Quaternion::Identity);
+
     qorVehicleIdentity->SetDriverPostion();
     StartSeatActions();
 }
@@ -70,13 +74,6 @@ void QorCharacterForDrivex::OnExitFromCar(Ref<vehicles::CarController> car) {
 
 void QorCharacterForDrivex::ResetScene() {
     Scene::RequestLoad(kFirstScene);
-}
-
-void QorCharacterForDrivex::HangCameraInCar() const {
-    SceneObject& camera = Camera->Owner();
-    camera.SetParent(CameraParentInCar);
-    camera.SetLocalPosition(Vector3::Zero);
-    camera.SetLocalRotation(Quaternion::Identity);
 }
 
 /// On the side away from the steering wheel, and upright however the car stands.

@@ -45,7 +45,6 @@ public:
     void ResetScene();
 
 private:
-    void HangCameraInCar() const;
     void StandBeside(const vehicles::CarController& car) const;
     void StartSeatActions() const;
 };

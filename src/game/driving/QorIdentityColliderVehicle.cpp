@@ -22,7 +22,12 @@ void QorIdentityColliderVehicle::OnTriggerStay(Collider& other) {
 }
 
 void QorIdentityColliderVehicle::OnTriggerExit(Collider& other) {
-    if (IsPlayer(other) && QorCharacterForDrivex->CarController == carController) Offer(nullptr);
+    if (IsPlayer(other)) Withdraw();
+}
+
+/// A volume that goes away with the player inside it hears of no exit.
+void QorIdentityColliderVehicle::OnDisable() {
+    Withdraw();
 }
 
 bool QorIdentityColliderVehicle::IsPlayer(const Collider& collider) const {
@@ -31,7 +36,11 @@ bool QorIdentityColliderVehicle::IsPlayer(const Collider& collider) const {
 
 void QorIdentityColliderVehicle::Offer(Ref<vehicles::CarController> car) const {
     QorCharacterForDrivex->CarController = car;
-    EnterCarUi->SetActive(bool(car));
+    if (EnterCarUi) EnterCarUi->SetActive(bool(car));
+}
+
+void QorIdentityColliderVehicle::Withdraw() const {
+    if (QorCharacterForDrivex && QorCharacterForDrivex->CarController == carController) Offer(nullptr);
 }
 
 }  // namespace game

@@ -19,9 +19,12 @@ private:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
+    void OnDisable() override;
 
     bool IsPlayer(const Collider& collider) const;
     void Offer(Ref<vehicles::CarController> car) const;
+    /// Leaves the offer of another door standing.
+    void Withdraw() const;
 };
 
 }  // namespace game

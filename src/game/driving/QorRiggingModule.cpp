@@ -14,8 +14,8 @@ void QorRiggingBone::Describe(TypeBuilder<QorRiggingBone>& type) {
 
 void QorRiggingBone::Initialize() {
     if (!thisTransform || !targetTransform) return;
-    m_InitDistance = Length();
-    m_InitZScale = thisTransform->LocalScale().z;
+    _initDistance = Length();
+    _initZScale = thisTransform->LocalScale().z;
 }
 
 void QorRiggingBone::Follow(Vector3 up) const {
@@ -23,8 +23,8 @@ void QorRiggingBone::Follow(Vector3 up) const {
     if (doubleSided) return SitBetweenTargets();
 
     if (lookAtTarget) thisTransform->LookAt(targetTransform->Position(), up);
-    if (stretchToTarget && m_InitDistance != 0) {
-        thisTransform->SetLocalScale(thisTransform->LocalScale().WithZ(Length() / m_InitDistance * m_InitZScale));
+    if (stretchToTarget && _initDistance != 0) {
+        thisTransform->SetLocalScale(thisTransform->LocalScale().WithZ(Length() / _initDistance * _initZScale));
     }
 }
 

@@ -26,8 +26,8 @@ private:
     void SitBetweenTargets() const;
     float Length() const { return Distance(thisTransform->Position(), targetTransform->Position()); }
 
-    float m_InitDistance = 0;
-    float m_InitZScale = 0;
+    float _initDistance = 0;
+    float _initZScale = 0;
 };
 
 /// Moves the bones of one vehicle, in order, after everything else in the frame has moved their ends.
@@ -38,6 +38,7 @@ public:
 
     static void Describe(TypeBuilder<QorRiggingModule>& type);
 
+    /// After the vehicle has posed its own moving parts, such as a bike's forks.
     int ExecutionOrder() const override { return 1; }
 
 private:

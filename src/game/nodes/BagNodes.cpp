@@ -1,9 +1,9 @@
-#include "game/nodes/GetAmountItemLastLooted.h"
+#include "game/Registration.h"
 #include "platform/actors/inventory/Bag.h"
 #include "platform/core/Random.h"
-#include "platform/core/TypeRegistry.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Wait.h"
+#include "platform/scripting/Setter.h"
 
 namespace game {
 namespace {
@@ -203,13 +203,13 @@ public:
         } else if (propertyByIndex < 0 || propertyByIndex >= std::ssize(item->Properties)) {
             Log::Info("Property with ID {0} not found", propertyByIndex);
         } else {
-            Hand(item->Properties[propertyByIndex], args);
+            ReadOut(item->Properties[propertyByIndex], args);
         }
         return {};
     }
 
 private:
-    void Hand(const ItemProperty& property, const Args& args) const {
+    void ReadOut(const ItemProperty& property, const Args& args) const {
         const std::string text = property.Text.Get(args);
         GetID.Set(property.ID.ToString(), args);
         GetText.Set(text, args);
@@ -222,7 +222,7 @@ private:
 
 void RegisterBagNodes(TypeRegistry& types) {
     types.Add<InstructionInventoryAddNItems, InstructionInventoryRemoveNItems, InstructionInventoryDropAllFromBag>();
-    types.Add<DropItemToTarget, InstructionBuyItem, InstructionGetItemProperties, GetAmountItemLastLooted>();
+    types.Add<DropItemToTarget, InstructionBuyItem, InstructionGetItemProperties>();
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "game/Module.h"
+#include "game/Registration.h"
 #include "platform/actors/Character.h"
 #include "platform/actors/combat/Weapon.h"
 #include "platform/physics/Physics.h"
@@ -208,7 +208,7 @@ public:
 
 }  // namespace
 
-void RegisterCombatantNodes(TypeRegistry& types) {
+void RegisterCharacterNodes(TypeRegistry& types) {
     types.Add<InstructionCharacterGatherCandidateTargetsInRange, InstructionCharacterRemovePropFromBone>();
     types.Add<InstructionCharacterGestureExtended, InstructionCharacterGesturePropertyType>();
     types.Add<ConditionShooterHasEquipped>();

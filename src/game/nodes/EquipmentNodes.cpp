@@ -1,6 +1,5 @@
-#include "game/nodes/InstructionFillUIWithItems.h"
+#include "game/Registration.h"
 #include "platform/actors/inventory/Bag.h"
-#include "platform/core/TypeRegistry.h"
 #include "platform/scripting/Event.h"
 
 namespace game {
@@ -148,9 +147,9 @@ private:
 }  // namespace
 
 void RegisterEquipmentNodes(TypeRegistry& types) {
-    types
-        .Add<InstructionInventoryEquipItemOrStack, ConditionInventoryIsEquippedAt, ConditionInventoryIsEquippedIndex>();
-    types.Add<EventInventoryEquipSlot, EventInventoryOnEquipSlot, InstructionFillUIWithItems>();
+    types.Add<InstructionInventoryEquipItemOrStack>();
+    types.Add<ConditionInventoryIsEquippedAt, ConditionInventoryIsEquippedIndex>();
+    types.Add<EventInventoryEquipSlot, EventInventoryOnEquipSlot>();
 }
 
 }  // namespace game

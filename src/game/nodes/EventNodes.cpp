@@ -1,5 +1,4 @@
-#include "game/Module.h"
-#include "platform/core/TypeRegistry.h"
+#include "game/Registration.h"
 #include "platform/input/InputActionAsset.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"

@@ -1,6 +1,5 @@
-#include "game/Module.h"
+#include "game/Registration.h"
 #include "platform/core/Random.h"
-#include "platform/core/TypeRegistry.h"
 #include "platform/scripting/Actions.h"
 #include "platform/scripting/AssetGetters.h"
 #include "platform/scripting/Condition.h"
@@ -229,7 +228,7 @@ private:
 
 }  // namespace
 
-void RegisterFlowControlNodes(TypeRegistry& types) {
+void RegisterFlowNodes(TypeRegistry& types) {
     types.Add<InstructionIfElseContainerUpdated, InstructionCommonTimeWaitAnimationClip>();
     types.Add<InstructionLoopInstructions, InstructionLoopForInstruction, InstructionVariablesLoopGetIndex>();
     types.Add<InstructionLogicRunRandomActions, InstructionLogicRunActionsArgs>();

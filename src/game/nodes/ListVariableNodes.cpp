@@ -1,7 +1,6 @@
 #include <algorithm>
 
-#include "game/Module.h"
-#include "platform/core/TypeRegistry.h"
+#include "game/Registration.h"
 #include "platform/scripting/Condition.h"
 #include "platform/scripting/Instruction.h"
 #include "platform/scripting/variables/ListFields.h"

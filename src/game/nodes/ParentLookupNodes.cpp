@@ -1,7 +1,6 @@
-#include "game/Module.h"
+#include "game/Registration.h"
 #include "platform/actors/Character.h"
 #include "platform/actors/stats/Traits.h"
-#include "platform/core/TypeRegistry.h"
 #include "platform/scripting/Instruction.h"
 #include "platform/scripting/Setter.h"
 #include "platform/scripting/values/Choices.h"
@@ -14,10 +13,6 @@ Ref<SceneObject> NearestWith(Ref<SceneObject> object, const TypeInfo* component)
     if (!component) return {};
     while (object && !(object->IsActiveInHierarchy() && object->GetComponent(*component))) object = object->Parent();
     return object;
-}
-
-Ref<SceneObject> ParentOf(Ref<SceneObject> object) {
-    return object ? object->Parent() : nullptr;
 }
 
 class GetSceneObjectParentWithComponent final : public SceneObjectGetter {
@@ -55,21 +50,6 @@ private:
     const TypeInfo* m_Component;
 };
 
-class GetSceneObjectParentParent final : public SceneObjectGetter {
-public:
-    SceneObjectGetterField m_Transform;
-
-    static void Describe(TypeBuilder<GetSceneObjectParentParent>& type) {
-        type.Title("Parent's Parent")
-            .Category("Transforms/Parent's Parent")
-            .Description("The parent's parent game object of the specified game object")
-            .Field("m_Transform", &GetSceneObjectParentParent::m_Transform);
-    }
-    std::string String() const override { return Format("Parent's parent of {0}", m_Transform); }
-
-    Ref<SceneObject> Get(const Args& args) const override { return ParentOf(ParentOf(m_Transform.Get(args))); }
-};
-
 class InstructionSceneObjectFindComponentFromParent final : public Instruction {
 public:
     TypeReferenceComponent m_Type;
@@ -93,7 +73,7 @@ public:
 
     Task<> Run(Args args) override {
         const Ref<SceneObject> from = m_From.Get(args);
-        const Ref<SceneObject> parent = ParentOf(from);
+        const Ref<SceneObject> parent = from ? from->Parent() : nullptr;
         if (!parent) return {};
         const Ref<SceneObject> found = NearestWith(m_IncludesFrom.Get(args) ? from : parent, m_Type.Type);
         if (found) m_SaveParentTo.Set(found, args);
@@ -113,8 +93,7 @@ void AddArgsParent(TypeRegistry& types, std::string_view name, Role start, std::
 }  // namespace
 
 void RegisterParentLookupNodes(TypeRegistry& types) {
-    types.Add<GetSceneObjectParentWithComponent, GetSceneObjectParentParent>();
-    types.Add<InstructionSceneObjectFindComponentFromParent>();
+    types.Add<GetSceneObjectParentWithComponent, InstructionSceneObjectFindComponentFromParent>();
     AddArgsParent<Character>(types, "GetSceneObjectSelfParentWithCharacter", Role::Self,
                              "Reference to the origin game object's parent character that made this call.");
     AddArgsParent<Character>(types, "GetSceneObjectTargetParentWithCharacter", Role::Target,

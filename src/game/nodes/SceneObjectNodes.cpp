@@ -1,8 +1,7 @@
 #include <stdexcept>
 
-#include "game/Module.h"
+#include "game/Registration.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/core/TypeRegistry.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"

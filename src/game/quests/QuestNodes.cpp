@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "game/quests/QuestScreens.h"
-#include "platform/core/TypeRegistry.h"
+#include "game/Registration.h"
+#include "platform/actors/quests/QuestViews.h"
 #include "platform/scene/Wait.h"
 #include "platform/scripting/Condition.h"
 #include "platform/scripting/Instruction.h"
@@ -68,8 +68,7 @@ private:
 
 }  // namespace
 
-void RegisterQuestScreens(TypeRegistry& types) {
-    types.Add<QuestListUIDreadmire, QuestUI>();
+void RegisterQuestNodes(TypeRegistry& types) {
     types.Add<ConditionQuestsIsAnyQuestTracked, ConditionQuestsIsQuestTracked, QuestFilterShow>();
 }
 

@@ -46,10 +46,4 @@ void AdsController::LoadRewardAds() {
     if (AdsRewardController) AdsRewardController->LoadAd();
 }
 
-GraphicMaterial CutOutMaskUi::RenderingMaterial() const {
-    GraphicMaterial material = Image::RenderingMaterial();
-    material.StencilComp = StencilComparison::NotEqual;
-    return material;
-}
-
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include "game/Module.h"
 #include "platform/services/AdControllers.h"
-#include "platform/ui/Graphic.h"
 
 namespace game {
 
@@ -29,12 +28,6 @@ private:
 
     bool HasInterstitial() const { return AdsInterController && AdsInterController->interstitialAd(); }
     bool HasRewarded() const { return AdsRewardController && AdsRewardController->rewardedAd(); }
-};
-
-/// An image that shows everywhere but inside the mask above it.
-class CutOutMaskUi final : public Image {
-public:
-    GraphicMaterial RenderingMaterial() const override;
 };
 
 }  // namespace game
