@@ -1,6 +1,7 @@
 #include "vehicles/VehicleTest.h"
 #include "vehicles/ai/RaceAIControl.h"
 #include "vehicles/bike/BikeController.h"
+#include "vehicles/damage/VehicleDamageController.h"
 
 namespace vehicles {
 namespace {
@@ -34,6 +35,17 @@ TEST_F(BikeTest, ItStandsUpByItselfUntilItLosesAWheel) {
     RunSeconds(3);
     EXPECT_LT(Tilt(), 1);
     EXPECT_EQ(Bike->FrontWheel()->WheelView->LocalPosition(), place);
+}
+
+TEST_F(BikeTest, AWheelThatRollsAwayReturnsToItsForkInARestoreAtOnce) {
+    const Ref<SceneObject> model = Bike->FrontWheel()->WheelView;
+    const Vector3 place = model->LocalPosition();
+    Bike->FrontWheel()->Kill();
+    model->GetComponent<Rigidbody>()->SetVelocity({8, 0, 0});
+    RunSteps(10);
+    Bike->GetComponent<VehicleDamageController>()->ForceRestoreCar();
+    RunSteps(3);
+    EXPECT_EQ(model->LocalPosition(), place);
 }
 
 TEST_F(BikeTest, ItLeansIntoABendAndComesUpAgain) {

@@ -165,6 +165,32 @@ TEST_F(CameraTest, SceneryPullsItInButACarDoesNot) {
     EXPECT_TRUE(Near(Offset(), kFarOffset));
 }
 
+TEST_F(CameraTest, PushedAllTheWayToTheCarItStillSeesTheWall) {
+    Follow({kChase});
+    Rig->DistanceToObstacle = 5;
+    SpawnWallBehind(-3);
+    for (int frame = 0; frame < 3; ++frame) {
+        RunFrames();
+        EXPECT_TRUE(Near(Lens(), Rig->Owner().Position())) << frame;
+    }
+}
+
+TEST_F(CameraTest, TheHorizonTiltsOnlyWithSteepGroundAndInTheAirTheRigLooksAlongTheFlight) {
+    Follow({R"({"EnableRotation": true, "SetRotationSpeed": 1000})"});
+    for (const auto& [bank, tilt] : {std::pair{25.f, 0.f}, {60, 30}}) {
+        const Quaternion slope = Quaternion::Euler(0, 0, bank);
+        Floor->SetPose(slope * Vector3::Down, slope);
+        Car->SetPosition(Vector3::Zero);
+        Car->SetRotation(slope);
+        Glide({}, 0.06);
+        ASSERT_TRUE(Car->VehicleIsGrounded());
+        EXPECT_NEAR(Angle(Rig->Owner().Up(), Vector3::Up), tilt, 1) << bank;
+    }
+    Car->SetPosition({0, 200, 0});
+    Glide({20, 20, 0}, 0.1);
+    EXPECT_LT(Angle(Rig->Owner().Forward(), {1, 1, 0}), 1);
+}
+
 TEST_F(CameraTest, ItStaysOutOfTheWallThatTheCarBacksIntoAndLeaves) {
     SpawnWallBehind(-12);
     Play();

@@ -197,6 +197,38 @@ TEST_F(ComputerDriverTest, WithoutAPathOrAConfigItReportsThatAndStandsDown) {
     EXPECT_FALSE(untaught->IsEnabled());
 }
 
+TEST_F(ComputerDriverTest, ItNeedsACarSteersNoneWithoutALockAndParksOnceItsPathIsGone) {
+    const Ref<AIPath> path = LayStraight(100, 10);
+    const auto walker = SpawnWith<RaceAIControl>();
+    const auto racer = DriverAt<RaceAIControl>({});
+    racer->GetComponent<CarController>()->Steer.MaxSteerAngle = 0;
+    RunSteps(5);
+    EXPECT_TRUE(TakeLog("CarController not found"));
+    EXPECT_FALSE(walker->IsEnabled());
+    EXPECT_EQ(racer->Horizontal(), 0);
+    EXPECT_EQ(racer->Acceleration(), 1);
+
+    Destroy(path->Owner());
+    RunSteps(2);
+    EXPECT_TRUE(IsParked(*racer));
+}
+
+TEST_F(ComputerDriverTest, AStuckDrifterBacksOutAtFullPedalAndARacerWithThePedalThatItHad) {
+    Config->AIConfig.BetweenReverseTimeForReset = 0;
+    LayStraight(200, 0.75f);
+    const Ref<BaseAIControl> drivers[] = {DriverAt<DriftAIControl>({}), DriverAt<RaceAIControl>({0, 0, 100})};
+    for (const auto& driver : drivers) driver->GetComponent<Rigidbody>()->UseGravity = false;
+    RunSteps(110, [&] {
+        for (const auto& driver : drivers) {
+            driver->Car()->SetPosition(driver->Car()->position().WithY(2));
+            driver->Car()->RB()->SetVelocity({0, 0, 0.5f});
+        }
+    });
+    ASSERT_TRUE(drivers[0]->Reverse() && drivers[1]->Reverse());
+    EXPECT_EQ(drivers[0]->BrakeReverse(), 1);
+    EXPECT_NEAR(drivers[1]->BrakeReverse(), 0.5f, 0.02f);
+}
+
 TEST_F(ComputerDriverTest, ItBoostsByChanceWhileInAZoneAndKeepsTheCarFromThePlayer) {
     LayStraight(300, 15);
     const auto zone = Spawn(R"({"name": "Zone", "position": [0, 0, 25], "components": [

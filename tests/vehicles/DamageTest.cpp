@@ -3,10 +3,12 @@
 #include "platform/physics/Joint.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/Graphic.h"
 #include "vehicles/DamageRig.h"
 #include "vehicles/VehicleTest.h"
 #include "vehicles/damage/DetachableObject.h"
 #include "vehicles/damage/VehicleDamageController.h"
+#include "vehicles/ui/CarStateUI.h"
 
 namespace vehicles {
 namespace {
@@ -226,6 +228,18 @@ TEST_F(DamageTest, NoRestoreLeavesTheVehicleFrozen) {
     EXPECT_EQ(Dent(), 0);
 }
 
+TEST_F(DamageTest, AnInactiveVehicleIsRestoredAtOnce) {
+    SpawnCube();
+    Hit(50);
+    Damage->SmoothMeshRestore = Damage->MoveCarWhileRestoring = true;
+    Cube->Owner().SetActive(false);
+    Cube->RestoreVehicle();
+    EXPECT_EQ(Dent(), 0);
+    Cube->Owner().SetActive(true);
+    RunSteps(2);
+    EXPECT_TRUE(Near(Cube->position(), {100, 51, 0}));
+}
+
 class CrashTest : public VehicleTest {
 protected:
     void CrashAt(float speed) {
@@ -273,6 +287,34 @@ TEST_F(CrashTest, TheWallDentsTheNoseAndARestoreGivesBackEveryVertexPartAndKilog
     EXPECT_EQ(Car->GetComponentsInChildren<Rigidbody>().size(), 1);
     EXPECT_EQ(Car->RB()->Mass, mass);
     EXPECT_TRUE(Car->VehicleIsGrounded());
+}
+
+TEST_F(CrashTest, ThePlayersDisplayShowsTheHurtFrontUntilTheRestoreKey) {
+    Car->EnterInCar();
+    RunFrames();
+    const auto display = Scene::FindFirst<CarStateUI>();
+    const auto hurt = [&] {
+        std::vector<bool> marks{display->EngineImage->Color != display->FullHPPartColor};
+        for (const auto& wheel : display->WheelImages()) marks.push_back(wheel->Color != display->FullHPPartColor);
+        return marks;
+    };
+    EXPECT_THAT(hurt(), testing::Each(false));
+    CrashAt(15);
+    EXPECT_THAT(hurt(), ElementsAre(true, true, true, false, false)) << "the engine, the front wheels, the rear ones";
+    Tap(Key::F2);
+    RunSeconds(2);
+    EXPECT_THAT(hurt(), testing::Each(false));
+}
+
+TEST_F(CrashTest, ARestoreAtOnceLeavesTheLoosePanelsInPlaceAndTheCarAtRest) {
+    const auto hood = Part<DetachableObject>(Car, "Body/Hood");
+    CrashAt(15);
+    ASSERT_TRUE(hood->Hinge());
+    Car->RB()->SetVelocity(Vector3::Zero);
+    Car->GetComponent<VehicleDamageController>()->ForceRestoreCar();
+    RunFrames(1, 0.06);
+    EXPECT_EQ(hood->Owner().LocalPosition(), hood->InitialPos());
+    EXPECT_LT(Car->RB()->Velocity().WithY(0).Length(), 0.5f);
 }
 
 TEST_F(CrashTest, TheWindTearsALooseHoodOffAndARestoreFetchesIt) {
@@ -355,6 +397,18 @@ TEST_F(PanelTest, AHingeThatBreaksAtOnceStillKillsTheMountedParts) {
     RunSteps();
     EXPECT_TRUE(Panel->IsDetached());
     EXPECT_TRUE(Lamp->IsDead());
+}
+
+TEST_F(PanelTest, AHingeThatHasDriftedTearsAndAMountedPartThatIsGoneIsSkipped) {
+    SpawnPanel(std::string(kHinge) + R"(, "BreakForce": 1e6)");
+    Destroy(Lamp->Owner());
+    RunFrames();
+    Panel->SetAsLoose();
+    for (const float drift : {0.45f, 0.55f}) {
+        Panel->Owner().SetLocalPosition(Panel->InitialPos() + Vector3::Forward * drift);
+        RunFrames(1, 1e-4);
+        EXPECT_EQ(Panel->IsDetached(), drift > 0.5f) << drift;
+    }
 }
 
 TEST_F(PanelTest, OneThatStartsLooseHangsAgainAfterEveryRestore) {

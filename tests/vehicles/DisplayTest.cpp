@@ -130,6 +130,10 @@ TEST_F(DisplayTest, ShowsWhatEachVehicleHasAndNothingOfTheLast) {
     RunFrames();
     EXPECT_TRUE(IsShown("Dials/Turbo") && IsShown("Dials/Boost") && IsShown("Plan/Engine"));
     EXPECT_EQ(display->RPMPercent(), 0);
+    EXPECT_EQ(display->BoostFillImage->FillAmount(), 0);
+
+    Destroy(car->Owner());
+    RunFrames(2);
 
     EXPECT_FALSE(display->Initialize(nullptr));
     EXPECT_TRUE(TakeLog("Car is null"));

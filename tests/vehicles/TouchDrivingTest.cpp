@@ -6,6 +6,7 @@
 #include "vehicles/player/CarControllerInput.h"
 #include "vehicles/player/GameController.h"
 #include "vehicles/player/PlayerController.h"
+#include "vehicles/ui/ControlSets.h"
 #include "vehicles/ui/MobileUI.h"
 #include "vehicles/ui/TouchWidgets.h"
 
@@ -95,6 +96,12 @@ TEST_F(TouchDrivingTest, TiltSteersBeyondItsDeadZone) {
     for (const auto& [degrees, steering] : {std::pair{4.0f, 0.0f}, {27.5f, 0.5f}, {-27.5f, -0.5f}, {70.0f, 1.0f}}) {
         Tilt(degrees);
         EXPECT_NEAR(Controls->TargetHorizontal(), steering, 1e-4) << degrees;
+    }
+    // Without a range to work through, the dead zone ends in full lock.
+    Scene::FindFirst<AccelerometerControls>()->MaxAngle = 0;
+    for (const auto& [degrees, steering] : {std::pair{4.0f, 0.0f}, {-6.0f, -1.0f}}) {
+        Tilt(degrees);
+        EXPECT_EQ(Controls->TargetHorizontal(), steering) << degrees;
     }
 }
 

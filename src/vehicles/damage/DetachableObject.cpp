@@ -13,13 +13,6 @@ namespace {
 
 constexpr float kMaxHingeDrift = 0.5f;  // m
 
-/// A destroyed body or joint would take part in the rest of the frame's physics steps, so it is switched off too.
-template <class T>
-void Remove(Ref<T>& component) {
-    if (component) component->SetEnabled(false);
-    Destroy(std::exchange(component, nullptr));
-}
-
 }  // namespace
 
 void PartJoint::Describe(TypeBuilder<PartJoint>& type) {
@@ -168,7 +161,7 @@ void DetachableObject::BreakOff() {
     m_IsDetached = true;
     KillMountedParts();
     if (m_Hinge) {
-        Remove(m_Hinge);
+        Destroy(std::exchange(m_Hinge, nullptr));
         m_Body->SetVelocity(m_Body->Velocity() / 2);
     }
     SetCollidersEnabled(true);
@@ -197,8 +190,8 @@ void DetachableObject::OnContactBegin(const Contact& contact) {
 
 void DetachableObject::RestoreObject() {
     if (!m_KnowsPlace) return;
-    Remove(m_Hinge);
-    if (LooseForce != 0) Remove(m_Body);
+    Destroy(std::exchange(m_Hinge, nullptr));
+    if (LooseForce != 0) Destroy(std::exchange(m_Body, nullptr));
     SetEnabled(true);
     m_IsLoose = m_IsDetached = m_ChildsIsDestroyed = false;
     m_DetachTimer = 0;

@@ -161,7 +161,8 @@ void VehicleDamageController::OnCollision(const Contact& col, bool fromStayColli
         m_DamageQueue.push_back({contact.Point, force * inward, normal * inward, massFactor, 1 / float(count)});
     }
 
-    if (EnableLogAndGizmo) isPressing ? Log::Info("impuls {0}", impulse) : Log::Info("relativeVelocity {0}", speed);
+    if (EnableLogAndGizmo)
+        Log::Info(isPressing ? Format("impuls {0}", impulse) : Format("relativeVelocity {0}", speed));
     if (!fromStayCollistion) CheckDamageQueue();
 }
 

@@ -74,7 +74,8 @@ public:
     void DoSetDamage(const DamageData& data);
     void FinalizeDamage();
 
-    /// Repairs everything, smoothly or at once as the settings say. Hits that are still queued stay.
+    /// Repairs everything, smoothly or at once as the settings say; an inactive vehicle always at once. Hits that are
+    /// still queued stay.
     void RestoreCar();
     void ForceRestoreCar();
 

@@ -31,7 +31,8 @@ void RestoreAll(const std::vector<Ref<Part>>& parts) {
 
 void VehicleDamageController::RestoreCar() {
     StopAllRoutines();
-    if (m_IsInited && SmoothMeshRestore && SmoothRestoreSpeed > 0) {
+    const bool canTakeItsTime = m_IsInited && SmoothRestoreSpeed > 0 && Owner().IsActiveInHierarchy();
+    if (SmoothMeshRestore && canTakeItsTime) {
         StartRoutine(SmoothRestoreCar());
     } else {
         ForceRestoreCar();

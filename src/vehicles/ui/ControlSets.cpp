@@ -4,7 +4,6 @@
 #include "vehicles/car/CarController.h"
 #include "vehicles/player/CarControllerInput.h"
 #include "vehicles/player/InputHelper.h"
-#include "vehicles/ui/Gauge.h"
 #include "vehicles/ui/TouchWidgets.h"
 
 namespace vehicles {
@@ -74,7 +73,7 @@ void AccelerometerControls::OnFocusChanged(bool hasFocus) {
 void AccelerometerControls::OnFrame() {
     if (!UserInput()) return;
     const float tilt = InputHelper::GetAccelerometerData().x * kDegreesPerG;
-    float steer = Clamp(ShareOf(MoveTowards(tilt, 0, DeadZone), MaxAngle), -1, 1);
+    float steer = Abs(tilt) > DeadZone ? Clamp(MoveTowards(tilt, 0, DeadZone) / MaxAngle, -1, 1) : 0;
     const Ref<CarController> car = UserInput()->Car();
     if (car && !car->InHandBrake()) steer += SlideAngleOf(UserInput()) / kFullLockSlide;
 
