@@ -39,6 +39,7 @@ void RegisterScriptingTypes(TypeRegistry& types) {
     RegisterEvents(types);
     RegisterFlowNodes(types);
     RegisterSceneNodes(types);
+    RegisterApplicationNodes(types);
     RegisterValueNodes(types);
 }
 

@@ -12,6 +12,7 @@ void RegisterInputSources(TypeRegistry& types);
 void RegisterEvents(TypeRegistry& types);
 void RegisterFlowNodes(TypeRegistry& types);
 void RegisterSceneNodes(TypeRegistry& types);
+void RegisterApplicationNodes(TypeRegistry& types);
 void RegisterValueNodes(TypeRegistry& types);
 
 }  // namespace platform
