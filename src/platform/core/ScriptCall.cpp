@@ -25,6 +25,10 @@ ScriptCall::ScriptCall(const Object* source) {
     m_IsAllowed = !calls.IsUnwinding;
 }
 
+void ScriptCall::RefuseTheRest() {
+    Service<CallsInProgress>().IsUnwinding = true;
+}
+
 ScriptCall::~ScriptCall() {
     CallsInProgress& calls = Service<CallsInProgress>();
     if (--calls.Depth == 0) calls.IsUnwinding = false;

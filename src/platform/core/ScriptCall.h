@@ -17,6 +17,8 @@ public:
     ~ScriptCall();
 
     bool IsAllowed() const { return m_IsAllowed; }
+    /// Refuses every further call until the outermost has returned, for a ring that does not grow the stack.
+    void RefuseTheRest();
 
 private:
     bool m_IsAllowed;

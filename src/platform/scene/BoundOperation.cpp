@@ -98,7 +98,7 @@ void Codec<BoundOperation>::Copy(BoundOperation& to, const BoundOperation& from,
 }
 
 void BoundEvent::Raise() const {
-    for (const BoundOperation& operation : Operations) Guarded(nullptr, [&] { operation.Invoke(); });
+    for (const BoundOperation& operation : Operations) Guarded(operation.m_Target.Get(), [&] { operation.Invoke(); });
     Signal::Raise();
 }
 

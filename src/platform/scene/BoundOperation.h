@@ -20,6 +20,7 @@ public:
     std::string ToString() const;
 
 private:
+    friend class BoundEvent;
     friend struct Codec<BoundOperation>;
 
     void Call(Object& target) const;

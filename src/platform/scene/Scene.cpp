@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/ScriptCall.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/ComponentLoop.h"
 #include "platform/scene/HierarchyBuilder.h"
@@ -11,6 +12,10 @@ namespace {
 
 // Walks of the hierarchy are recursive, and a template may keep copying itself below itself.
 constexpr int kDeepestHierarchy = 500;
+
+// Last hooks that keep making and dooming more of their own kind would never let the frame end.
+constexpr int kMostRoundsOfDestruction = 100;
+constexpr std::size_t kMostFurtherCasualties = 50'000;
 
 int DepthOf(Ref<SceneObject> object) {
     int depth = 0;
@@ -149,7 +154,14 @@ void Scene::DestroyDoomed() {
 
     // The last hooks may doom more, or add to and rescue from what is doomed: go round until all have had theirs.
     Casualties casualties = ListCasualties();
-    while (!std::ranges::all_of(casualties.Components, &SceneComponent::m_IsBeingDestroyed)) {
+    const std::size_t mostCasualties = casualties.Components.size() + kMostFurtherCasualties;
+    std::optional<ScriptCall> brake;
+    for (int round = 0; !std::ranges::all_of(casualties.Components, &SceneComponent::m_IsBeingDestroyed); ++round) {
+        if (!brake && (round == kMostRoundsOfDestruction || casualties.Components.size() > mostCasualties)) {
+            const SceneComponent* latest = casualties.Components.back().get();
+            Log::ErrorAt(latest, "destroying objects keeps dooming more; the rest go without their scripts");
+            brake.emplace(latest).RefuseTheRest();
+        }
         RunLastHooks(casualties);
         casualties = ListCasualties();
     }

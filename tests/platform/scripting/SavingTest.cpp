@@ -164,5 +164,28 @@ TEST_F(SavingTest, AProcessKilledWhileSavingLeavesAWholeSave) {
     }
 }
 
+TEST_F(SavingTest, ASavableThatFailsLeavesTheOldSaveWhole) {
+    struct Sulky : SavableComponent {
+        Sulky() { m_SaveUniqueID = {true, "sulky"}; }
+        const TypeInfo& SaveType() const override { return TypeOf<Object>(); }
+        std::shared_ptr<Object> GetSaveData(bool) override { throw std::runtime_error("not now"); }
+        Task<bool> OnLoad(std::shared_ptr<Object>) override { co_return true; }
+    };
+    const auto purse = AddPurse();
+    Save();
+    purse->Set("coins", 5);
+    SpawnWith<Sulky>();
+
+    EXPECT_TRUE(Save().TakeFailure());
+    Load();
+    EXPECT_EQ(purse->Get("coins"), Value(0));
+}
+
+TEST_F(SavingTest, TwoSavablesWithOneIdAreReported) {
+    AddPurse();
+    SaveCoins(1);
+    EXPECT_TRUE(TakeLog(R"(Two things are saved as "game/purse")"));
+}
+
 }  // namespace
 }  // namespace platform

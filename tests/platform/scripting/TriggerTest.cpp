@@ -189,5 +189,16 @@ TEST_F(TriggerTest, ATemplateThatKeepsCopyingItselfIsStopped) {
     }
 }
 
+TEST_F(TriggerTest, ATemplateThatReplacesItselfAsItDiesIsStopped) {
+    Provide("templates/phoenix", R"({"components": [
+        {"type": "Trigger", "m_TriggerEvent": "EventOnEnable", "m_Instructions": ["InstructionDestroy"]},
+        {"type": "Trigger", "m_TriggerEvent": "EventOnFarewell",
+         "m_Instructions": [{"type": "InstructionInstantiate", "m_Template": "templates/phoenix"}]}]})");
+    Spawn(R"({"template": "templates/phoenix"})");
+    RunFrames();
+    EXPECT_TRUE(TakeLog("keeps dooming more"));
+    EXPECT_FALSE(Scene::Find("phoenix"));
+}
+
 }  // namespace
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/OrderedMap.h"
 #include "platform/scripting/saving/SaveStorage.h"
 
 namespace platform {
@@ -52,12 +53,19 @@ std::vector<SaveLoadManager::Subscription> SaveLoadManager::Subscriptions() cons
 
 Task<> SaveLoadManager::Save() {
     const std::shared_ptr<SaveStorage> storage = CoreGeneralRepository::Storage();
-    // All data is taken before the first wait, so that a saved game shows one moment.
-    std::vector<Task<>> writes;
+    // All data is taken before the first write, so that a saved game shows one moment, and so that a savable which
+    // fails leaves the storage as it was.
+    OrderedMap<std::string, std::shared_ptr<Object>> records;
     for (const Subscription& subscription : Subscriptions()) {
-        Savable& savable = *subscription.Subscriber;
-        if (const auto data = savable.GetSaveData(false)) writes.push_back(storage->Set(KeyOf(savable), *data));
+        const std::shared_ptr<Object> data = subscription.Subscriber->GetSaveData(false);
+        if (!data) continue;
+        const std::string key = KeyOf(*subscription.Subscriber);
+        if (records.Contains(key)) Log::Warning("Two things are saved as \"{0}\"; only the later is kept", key);
+        records[key] = data;
     }
+
+    std::vector<Task<>> writes;
+    for (const auto& [key, data] : records) writes.push_back(storage->Set(key, *data));
     const Task<> written = WhenAll(std::move(writes));
     co_await written;
     co_await storage->Commit();
