@@ -6,7 +6,7 @@
 namespace perception {
 
 void Cortex::Track(Ref<SceneObject> target) {
-    if (!target || GetAwareness(target)) return;
+    if (!target || IsTracking(target)) return;
 
     const auto tracker = std::make_shared<Tracker>(m_Perception, target);
     tracker->EventChangeAwareness.Subscribe(

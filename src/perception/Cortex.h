@@ -24,6 +24,7 @@ public:
 
     void Track(Ref<SceneObject> target);
     void Untrack(Ref<SceneObject> target);
+    bool IsTracking(Ref<SceneObject> target) const { return GetAwareness(target); }
     /// Null for a target that is missing or not tracked.
     Tracker* GetAwareness(Ref<SceneObject> target) const;
     std::vector<std::shared_ptr<Tracker>> TrackerList() const;

@@ -28,7 +28,7 @@ public:
 
     void Track(Ref<SceneObject> target) { m_Cortex.Track(target); }
     void Untrack(Ref<SceneObject> target) { m_Cortex.Untrack(target); }
-    bool IsTracking(Ref<SceneObject> target) const { return GetTracker(target); }
+    bool IsTracking(Ref<SceneObject> target) const { return m_Cortex.IsTracking(target); }
     /// Good until the target is untracked.
     Tracker* GetTracker(Ref<SceneObject> target) const { return m_Cortex.GetAwareness(target); }
     /// 0 for a target that is not tracked.

@@ -7,9 +7,8 @@
 
 namespace perception {
 
-/// A list on loan for the length of a scope. Passes run handlers and getters, which may start passes of their own, so
-/// they cannot share one buffer; a pool of them still lets a steady pass allocate nothing.
-/// Plain values that the last borrower left in it are still there.
+/// An empty list on loan for the length of a scope. Passes run handlers and getters, which may start passes of their
+/// own, so they cannot share one buffer; a pool of them still lets a steady pass allocate nothing.
 template <class T>
 class Scratch : public std::vector<T> {
 public:
@@ -21,7 +20,7 @@ public:
     }
     Scratch(const Scratch&) = delete;
     ~Scratch() {
-        if constexpr (!std::is_trivially_destructible_v<T>) this->clear();
+        this->clear();
         Service<Pool>().Spare.push_back(std::move(*this));
     }
 

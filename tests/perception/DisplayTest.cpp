@@ -57,7 +57,11 @@ TEST_F(DisplayTest, AnOffScreenMarkerStaysAtTheEdgeAndPointsOutward) {
     }
 
     Show(R"({"name": "Markers", "components": [{"type": "IndicatorAwarenessUI", "m_KeepInBounds": false}]})");
-    EXPECT_FALSE(Marker(0)->IsActiveSelf());
+    for (const bool isOnScreen : {false, false, true, true, false, false, false}) {
+        Guard->Owner().SetPosition({isOnScreen ? 0.f : -14.f, 0, 0});
+        RunFrames();
+        EXPECT_EQ(Marker(0)->IsActiveSelf(), isOnScreen);
+    }
     Show(R"({"name": "Markers", "components": [{"type": "IndicatorAwarenessUI", "m_Prefab": null}]})");
     EXPECT_FALSE(Marker(0));
 }

@@ -100,8 +100,10 @@ TEST_F(HearingTest, ADinsSoundFadesTowardItsRadius) {
 
 TEST_F(HearingTest, AnsweringANoiseWithANoiseDoesNotRecurse) {
     PostListener();
-    Perceiver("Other", {1, 0, 0}, R"("SensorHear")");
-    for (const char* name : {"Guard", "Other"}) {
+    constexpr int kCrowd = 20;
+    for (int i = 0; i < kCrowd; ++i) {
+        const std::string name = Format("Neighbour {0}", i);
+        Perceiver(name, {1, 0, 0}, R"("SensorHear")");
         Put("Script", {},
             Format(R"({{"type": "Trigger", "m_Instructions": ["InstructionPerceptionEmitNoise"],
             "m_TriggerEvent": {{"type": "EventPerceptionOnHear", "m_Perception": "{0}"}}}})",
@@ -109,8 +111,17 @@ TEST_F(HearingTest, AnsweringANoiseWithANoiseDoesNotRecurse) {
     }
     int heard = 0;
     Ear->EventHearNoise.Subscribe([&](const std::string&) { ++heard; });
-    Noise(0.5f);
-    EXPECT_EQ(heard, 5) << "the first noise, and each of the two answering it and the other's answer";
+    for (int round = 1; round <= 2; ++round) {
+        Noise(0.5f);
+        EXPECT_EQ(heard, round * (1 + kCrowd)) << "the noise, and one answer from each";
+    }
+}
+
+TEST_F(HearingTest, ADinThatFollowsTheDinFollowsTheGlobalOne) {
+    PostListener();
+    HearManager::Instance()->SetGlobalDin(0.25f);
+    Put("Echo", {}, R"({"type": "Din", "m_Level": {"type": "GetDecimalDinIntensityAt", "m_Perception": "@target"}})");
+    EXPECT_EQ(HearManager::Instance()->DinFor(Guard), 0.25f);
 }
 
 }  // namespace

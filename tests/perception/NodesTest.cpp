@@ -168,6 +168,14 @@ TEST_F(NodesTest, EachEventPassesItsOwnSelfAndTarget) {
     }
 }
 
+TEST_F(NodesTest, TamperingWithDisabledEvidenceCountsAsARestoration) {
+    const auto door = Put("Door", {}, R"({"type": "Evidence"})")->GetComponent<Evidence>();
+    On("EventPerceptionEvidenceTamper", R"("m_Evidence": "Door", "m_Detection": "OnRestore")");
+    door->SetEnabled(false);
+    door->SetTampered(true);
+    EXPECT_EQ(Fired(), "Door>Door ");
+}
+
 TEST_F(NodesTest, ADisabledTriggerLetsGoOfTheSensorThatItListenedTo) {
     PostGuard(R"("SensorHear", "SensorHear")");
     const auto script = On("EventPerceptionOnHear");

@@ -76,6 +76,18 @@ TEST_F(SightTest, ADampingGetterMayCastRaysOfItsOwn) {
     EXPECT_NEAR(Score(), 1 - 0.1 - 0.25, 1e-5);
 }
 
+TEST_F(SightTest, AShadeThatDependsOnTheLightBehindItGoesByTheAmbientLevel) {
+    const auto manager = LuminanceManager::Instance();
+    manager->AmbientIntensity = 0.25f;
+    Lamp({}, R"("Kind": "Directional")");
+    Pane(1, R"("m_SightDamping": "GetDecimalLuminanceAt")");
+    EXPECT_EQ(manager->LuminanceAt(*Player), 0.25f + (1 - 0.25f));
+
+    Lamp({}, R"("Kind": "Area")");
+    RunFrames();
+    for (int query = 0; query < 2; ++query) EXPECT_THROW(manager->LuminanceAt(*Player), std::domain_error);
+}
+
 TEST_F(SightTest, PoorLightScalesTheScore) {
     PostWatcher(R"("m_UseLuminance": true)");
     for (const auto& [ambient, score] : {std::pair(0.f, 0.f), {0.2f, 0}, {0.5f, 0.5f}, {0.75f, 1}}) {

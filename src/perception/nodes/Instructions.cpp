@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "perception/SpatialRegistry.h"
 #include "perception/nodes/PerceptionNode.h"
 #include "perception/senses/SensorHear.h"
@@ -80,6 +82,39 @@ struct InstructionPerceptionEvidenceRelay final : Instruction {
     }
 };
 
+/// A turn in the exchange that one noise sets off, in which listeners answer at once with noises of their own. Each
+/// answer is given once: otherwise a crowd would answer each other in every possible order, and the frame never end.
+class ExchangeTurn {
+public:
+    ExchangeTurn(const Instruction& emitter, const StimulusNoise& noise) {
+        m_IsRepeat = std::ranges::any_of(m_Exchange.Turns, [&](const Turn& turn) {
+            return turn.Emitter == &emitter && turn.Position == noise.Position && turn.Tag == noise.Tag;
+        });
+        if (!m_IsRepeat) m_Exchange.Turns.push_back({&emitter, noise.Position, noise.Tag});
+        ++m_Exchange.Depth;
+    }
+    ExchangeTurn(const ExchangeTurn&) = delete;
+    ~ExchangeTurn() {
+        if (--m_Exchange.Depth == 0) m_Exchange.Turns.clear();
+    }
+
+    bool IsRepeat() const { return m_IsRepeat; }
+
+private:
+    struct Turn {
+        const Instruction* Emitter;
+        Vector3 Position;
+        std::string Tag;
+    };
+    struct Exchange {
+        std::vector<Turn> Turns;
+        int Depth = 0;
+    };
+
+    Exchange& m_Exchange = Service<Exchange>();
+    bool m_IsRepeat;
+};
+
 struct InstructionPerceptionEmitNoise final : Instruction {
     PositionGetterField m_Position = Role::Player;
     NumberGetterField m_Radius = 10;  // m
@@ -91,6 +126,9 @@ struct InstructionPerceptionEmitNoise final : Instruction {
         const Vector3 position = m_Position.Get(args);
         const float radius = ReadFloat(m_Radius, args);
         const StimulusNoise noise{{m_Tag.Get(args), position, radius, ReadFloat(m_Intensity, args)}};
+        const ExchangeTurn turn(*this, noise);
+        if (turn.IsRepeat()) return {};
+
         SpatialHashPerception::ForEachNear(position, radius, [&](const Perception& perceiver) {
             if (auto* hearing = perceiver.GetSensor<SensorHear>()) hearing->OnReceiveNoise(noise);
         });

@@ -132,7 +132,7 @@ float SensorSee::Occlusion(Vector3 eye, const SceneObject& target) const {
     const QueryFilter filter{m_LayerMask, QueryTriggerInteraction::Collide};
 
     float occlusion = 0;
-    for (const RayHit& hit : RayHits(RayPath::Between(eye, target.Position()), filter, kMostHits)) {
+    for (const RayHit& hit : RayHits<kMostHits>(RayPath::Between(eye, target.Position()), filter)) {
         if (BelongsTo(hit, target) || BelongsTo(hit, self)) continue;
         if (const Ref<Obstruction> obstruction = Obstruction::At(hit)) {
             occlusion += obstruction->GetSightDamp(self);

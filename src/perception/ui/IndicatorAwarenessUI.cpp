@@ -105,7 +105,6 @@ void IndicatorAwarenessUI::OnAfterFrame() {
 
     const Ref<SceneObject> target = m_Target.Get(Owner());
     Scratch<Ref<Perception>> perceivers;
-    perceivers.clear();
     if (target) FindPerceivers(*target, *camera, perceivers);
 
     MatchMarkerCount(static_cast<int>(perceivers.size()));

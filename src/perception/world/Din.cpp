@@ -68,6 +68,9 @@ void HearManager::SetGlobalDin(float din) {
 }
 
 float HearManager::DinFor(Ref<Perception> perception) const {
+    const OpenQuestion question(m_OpenQuestions, perception.InstanceId());
+    if (question.IsCircular()) return m_GlobalDin;
+
     float loudest = m_GlobalDin;
     for (const auto& [id, din] : m_LocalDins) {
         if (din) loudest = Max(loudest, din->GetValue(perception));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "perception/Module.h"
+#include "perception/world/OpenQuestion.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/scripting/Getter.h"
@@ -44,12 +45,14 @@ public:
     void InsertLocalDin(Din& din) { m_LocalDins[din.InstanceId()] = din; }
     void RemoveLocalDin(const Din& din) { m_LocalDins.Remove(din.InstanceId()); }
 
-    /// The loudest of the global din and the local ones: they do not add up.
+    /// The loudest of the global din and the local ones: they do not add up. A getter that asks for it on the
+    /// way is told the global din.
     float DinFor(Ref<Perception> perception) const;
 
 private:
     float m_GlobalDin = 0;
     OrderedMap<std::int32_t, Ref<Din>> m_LocalDins;
+    mutable OpenQuestion::Subjects m_OpenQuestions;
 };
 
 }  // namespace perception

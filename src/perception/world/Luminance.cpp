@@ -89,8 +89,11 @@ float LuminanceManager::LuminanceAt(SceneObject& target) {
         if (cached.Frame == Time::FrameCount() && !hasMoved) return cached.Luminance;
     }
 
+    const OpenQuestion question(m_OpenQuestions, target.InstanceId());
+    if (question.IsCircular()) return AmbientIntensity;
+
     float sum = AmbientIntensity;
-    for (const auto& [id, luminance] : m_Instances) {
+    for (const auto& [id, luminance] : List()) {
         if (luminance) sum += luminance->IntensityTo(target);
     }
     m_Cache[target.InstanceId()] = {Time::FrameCount(), position, sum};

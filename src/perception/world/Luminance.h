@@ -1,6 +1,7 @@
 #pragma once
 
 #include "perception/Module.h"
+#include "perception/world/OpenQuestion.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Light.h"
@@ -46,9 +47,10 @@ public:
 
     void Insert(Luminance& luminance) { m_Instances[luminance.InstanceId()] = luminance; }
     void Remove(const Luminance& luminance) { m_Instances.Remove(luminance.InstanceId()); }
+    const OrderedMap<std::int32_t, Ref<Luminance>>& List() const { return m_Instances; }
 
     /// The ambient level plus all marked lights, not clamped. It is worked out once a frame for a target at rest,
-    /// however many perceivers ask.
+    /// however many perceivers ask. A getter that asks for it on the way is told the ambient level.
     float LuminanceAt(SceneObject& target);
     void ClearCache() { m_Cache.clear(); }
 
@@ -64,6 +66,7 @@ private:
 
     OrderedMap<std::int32_t, Ref<Luminance>> m_Instances;
     std::unordered_map<std::int32_t, LuminanceData> m_Cache;  // by the target's instance id
+    OpenQuestion::Subjects m_OpenQuestions;
 };
 
 }  // namespace perception

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "perception/Scratch.h"
+#include <array>
+
+#include "perception/Module.h"
 #include "platform/physics/Physics.h"
 
 namespace perception {
@@ -20,21 +22,18 @@ struct RayPath {
 };
 
 /// What lies on a path, nearest first. More rays may be cast while these hits are being walked.
+template <std::size_t kCapacity = 32>
 class RayHits {
 public:
-    static constexpr std::size_t kUsualCapacity = 32;
+    RayHits(const RayPath& path, QueryFilter filter)
+        : m_Count(Physics::RaycastAll(path.Line, path.Length, m_Buffer, filter).size()) {}
 
-    RayHits(const RayPath& path, QueryFilter filter, std::size_t capacity = kUsualCapacity) {
-        if (m_Buffer.size() < capacity) m_Buffer.resize(capacity);
-        m_Hits = Physics::RaycastAll(path.Line, path.Length, std::span(m_Buffer).first(capacity), filter);
-    }
-
-    auto begin() const { return m_Hits.begin(); }
-    auto end() const { return m_Hits.end(); }
+    auto begin() const { return m_Buffer.begin(); }
+    auto end() const { return m_Buffer.begin() + m_Count; }
 
 private:
-    Scratch<RayHit> m_Buffer;
-    std::span<RayHit> m_Hits;
+    std::array<RayHit, kCapacity> m_Buffer;
+    std::size_t m_Count;
 };
 
 /// Whether the collider is on the object or below it.
