@@ -46,4 +46,12 @@ TEST_F(ProgramTest, BadArgumentsAndContentEndWithOneMessageAndStatusTwo) {
     }
 }
 
+TEST_F(ProgramTest, AValueThatCannotBeReadYetIsAnEmptyCell) {
+    const std::string scene = m_Folder.Write(
+        "spare.json", R"({"objects": [{"name": "Spare", "active": false, "components": [{"type": "Wheel"}]}]})");
+    const auto run = RunProgram({scene, "--headless", "--seconds", "0.01", "--watch", "Spare:Wheel.RPM"});
+    EXPECT_EQ(run.ExitStatus, 0) << run.Log;
+    EXPECT_TRUE(run.Output.ends_with("0.0167,\n")) << run.Output;
+}
+
 }  // namespace
