@@ -38,9 +38,9 @@ class Playthrough {
 public:
     Playthrough(std::vector<std::string> arguments, int seconds) {
         arguments.insert(arguments.end(), {"--headless", "--seconds", std::to_string(seconds)});
-        for (const char* watch : {"Player", "Car", "Motorbike", "Story/Beacon", "RingRoad/Driver", "Compound/Gate/Guard",
-                                  kAmmunition, kNotice, kHealth, kIsDriving, kAdShows, kDefeatShows, kGuardAwareness,
-                                  kGuardHealth, kGeneratorHealth, kLampIsLit}) {
+        for (const char* watch : {"Player", "Car", "Motorbike", "Story/Beacon", "RingRoad/Driver",
+                                  "Compound/Gate/Guard", kAmmunition, kNotice, kHealth, kIsDriving, kAdShows,
+                                  kDefeatShows, kGuardAwareness, kGuardHealth, kGeneratorHealth, kLampIsLit}) {
             arguments.insert(arguments.end(), {"--watch", watch});
         }
         Run = support::RunProgram(arguments);
@@ -118,14 +118,13 @@ TEST_P(LevelReplayTest, PlaysTheQuestToItsEndAndTheSameWayTwice) {
     EXPECT_EQ(play.Last(kGuardHealth), 0);
     EXPECT_THAT(play.Texts(kGeneratorHealth), ElementsAre("200", "0"));
 
-    // The pistol, the car, the launcher; after loading the car and the launcher again; the generator, the outpost.
+    // The pistol, the car, the launcher; after loading the same again; the generator, the outpost.
     std::vector<double> beacon;
     for (const std::string& z : play.Texts("Story/Beacon.z")) beacon.push_back(std::round(std::stod(z)));
     beacon.erase(std::unique(beacon.begin(), beacon.end()), beacon.end());
-    EXPECT_THAT(beacon, ElementsAre(6, 9, 231, 9, 231, 120, 0));
-    EXPECT_THAT(play.Texts(kNotice),
-                ElementsAre(HasSubstr("Reporting for duty"), "Game saved", HasSubstr("The jammer is silent"),
-                            HasSubstr("Radio silence")));
+    EXPECT_THAT(beacon, ElementsAre(6, 9, 231, 6, 9, 231, 120, 0));
+    EXPECT_THAT(play.Texts(kNotice), ElementsAre(HasSubstr("Reporting for duty"), "Game saved",
+                                                 HasSubstr("The jammer is silent"), HasSubstr("Radio silence")));
     const std::string profile = ReadFile(data.Path() + "/playgames/profile.json").value_or("");
     EXPECT_THAT(profile, testing::AllOf(HasSubstr("reporting-for-duty"), HasSubstr("radio-silence")));
 
@@ -154,7 +153,8 @@ protected:
             for (const int value : {1, 0}) {
                 replay += replay.empty() ? "{" : ", {";
                 replay += Format(R"("at": {0}, "control": "<Keyboard>/{1}", "value": {2})", value ? at : at + length,
-                                 key, value) + "}";
+                                 key, value) +
+                          "}";
             }
         }
         return {{"--input", m_Data.Write("keys.json", "[" + replay + "]"), "--data-dir", m_Data.Path()}, seconds};
