@@ -1,4 +1,5 @@
-// Damaged content, replays and saves each load or give a clear error. DREADMIRE_MUTATIONS sets how many are tried.
+// Damaged content, replays and saves each load or give a clear error. DREADMIRE_MUTATIONS sets how many are tried,
+// and DREADMIRE_ONLY_SEED picks one of them.
 
 #include <set>
 
@@ -88,6 +89,7 @@ protected:
     void Try(double share, const std::function<void(support::Sandbox&, Dice&)>& attempt) {
         const int count = CeilToInt(Effort("DREADMIRE_MUTATIONS", 160) * share);
         for (int seed = GetParam(); seed < count; seed += kShards) {
+            if (seed != Effort("DREADMIRE_ONLY_SEED", seed)) continue;
             SCOPED_TRACE(Format("seed {0}", seed));
             // A crash leaves no report of its own, so the last line printed has to name it.
             std::fprintf(stderr, "seed %d\n", seed);
