@@ -119,6 +119,14 @@ TEST_F(RigidbodyTest, APartLeavesWithABodyOfItsOwnAndComesBackWhenThatIsDestroye
     EXPECT_TRUE(Near(car->CenterOfMass(), {1, 0, 0}));
 }
 
+TEST_F(RigidbodyTest, AnAbsurdlyDistantColliderDisturbsNoOther) {
+    Floor();
+    Block("Far", {1e30f, 1e30f, 1e30f});
+    const Ref<Rigidbody> crate = Crate({0, 1, 0});
+    Simulate(2);
+    EXPECT_TRUE(Near(crate->Position(), {0, 0.5f, 0}, 0.02f));
+}
+
 TEST_F(RigidbodyTest, RefusesWhatIsNotFiniteWithOneErrorThatNamesTheObject) {
     const Vector3 bad{std::nanf(""), 0, kInfinity};
     const std::function<void(const TestCar&)> abuses[] = {

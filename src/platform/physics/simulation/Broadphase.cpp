@@ -15,6 +15,14 @@ namespace {
 constexpr float kLeafPadding = 0.25f;   // m
 constexpr float kLeafLookAhead = 0.2f;  // s
 
+// The tree corrupts itself when the product of a volume's edges overflows, so nothing in it reaches further than this.
+constexpr float kReach = 1e9f;  // m
+
+Vector3 WithinReach(Vector3 vector) {
+    const auto limit = [](float value) { return std::isnan(value) ? 0 : Clamp(value, -kReach, kReach); };
+    return {limit(vector.x), limit(vector.y), limit(vector.z)};
+}
+
 btDbvtVolume ToVolume(const Bounds& box) {
     return btDbvtVolume::FromCE(ToBullet(box.Center), ToBullet(box.Extents));
 }
@@ -39,9 +47,9 @@ Broadphase::~Broadphase() = default;
 void Broadphase::Place(PhysicsBody& body) {
     if (body.Shapes.empty()) return Remove(body);
     body.PlaceShapes();
-    btDbvtVolume volume = ToVolume(body.Box);
+    btDbvtVolume volume = ToVolume({WithinReach(body.Box.Center), WithinReach(body.Box.Extents)});
     if (body.Leaf) {
-        m_Tree->update(body.Leaf, volume, ToBullet(body.Velocity.Linear * kLeafLookAhead), kLeafPadding);
+        m_Tree->update(body.Leaf, volume, ToBullet(WithinReach(body.Velocity.Linear * kLeafLookAhead)), kLeafPadding);
     } else {
         body.Leaf = m_Tree->insert(volume, &body);
         ++m_InsertedSinceRebuild;
