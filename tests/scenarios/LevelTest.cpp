@@ -20,6 +20,7 @@ using testing::HasSubstr;
 
 constexpr const char* kAmmunition = "Display/Status/Plate/Ammunition:TextLabel.Text";
 constexpr const char* kNotice = "Display/Notice/Text:TextLabel.Text";
+constexpr const char* kNoticeShows = "Display/Notice/Text:SceneObject.Active";
 constexpr const char* kHealth = "Player:Traits.Health";
 constexpr const char* kIsDriving = "Player/InCar:SceneObject.Active";
 constexpr const char* kAdShows = "Menu/Ads/Interstitial:SceneObject.Active";
@@ -39,7 +40,7 @@ public:
     Playthrough(std::vector<std::string> arguments, int seconds) {
         arguments.insert(arguments.end(), {"--headless", "--seconds", std::to_string(seconds)});
         for (const char* watch : {"Player", "Car", "Motorbike", "Story/Beacon", "RingRoad/Driver",
-                                  "Compound/Gate/Guard", kAmmunition, kNotice, kHealth, kIsDriving, kAdShows,
+                                  "Compound/Gate/Guard", kAmmunition, kNotice, kNoticeShows, kHealth, kIsDriving, kAdShows,
                                   kDefeatShows, kGuardAwareness, kGuardHealth, kGeneratorHealth, kLampIsLit}) {
             arguments.insert(arguments.end(), {"--watch", watch});
         }
@@ -125,6 +126,7 @@ TEST_P(LevelReplayTest, PlaysTheQuestToItsEndAndTheSameWayTwice) {
     EXPECT_THAT(beacon, ElementsAre(6, 9, 231, 6, 9, 231, 120, 0));
     EXPECT_THAT(play.Texts(kNotice), ElementsAre(HasSubstr("Reporting for duty"), "Game saved",
                                                  HasSubstr("The jammer is silent"), HasSubstr("Radio silence")));
+    EXPECT_EQ(play.At(13, kNoticeShows), 0) << "a notice that has replaced another goes away too";
     const std::string profile = ReadFile(data.Path() + "/playgames/profile.json").value_or("");
     EXPECT_THAT(profile, testing::AllOf(HasSubstr("reporting-for-duty"), HasSubstr("radio-silence")));
 

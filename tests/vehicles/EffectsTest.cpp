@@ -79,6 +79,11 @@ TEST_F(EffectsTest, SlippingTyresSmokeEvenWithoutATrailToCopy) {
     EXPECT_TRUE(Near(latest.Position, Car->Wheels[3]->HitPoint(), 0.6f));
     EXPECT_EQ(latest.StartSize, 1);
     EXPECT_LT(latest.Lifetime, 20 * 0.11f) << "the tyre is still cool";
+
+    const std::size_t puffs = TyreSmoke().size();
+    Time::SetScale(0);
+    RunFrames(10);
+    EXPECT_EQ(TyreSmoke().size(), puffs) << "none piles up behind a menu or an ad";
 }
 
 TEST_F(EffectsTest, AnImpactPlaysTheParticlesOfItsSpeedButNotTooOften) {

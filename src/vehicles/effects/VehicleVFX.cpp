@@ -71,7 +71,8 @@ void VehicleVFX::OnFrame() {
 void VehicleVFX::EmitFromWheel(const Wheel& wheel, bool isSlipping, float chance) const {
     const GroundConfig& ground = wheel.CurrentGroundConfig();
     const Ref<ParticleSystem> system = isSlipping ? ground.SlipParticles : ground.IdleParticles;
-    if (!system) return;
+    // While time is held nothing fades, so each frame's puff would pile up on the last.
+    if (!system || Time::Delta() == 0) return;
 
     const float treadSpeed = wheel.Radius() * wheel.RPM() * kRadiansPerRpmSecond;
     const float heat = ground.TemperatureDependent ? wheel.WheelTemperature() : 1;
