@@ -39,9 +39,10 @@ class Playthrough {
 public:
     Playthrough(std::vector<std::string> arguments, int seconds) {
         arguments.insert(arguments.end(), {"--headless", "--seconds", std::to_string(seconds)});
-        for (const char* watch : {"Player", "Car", "Motorbike", "Story/Beacon", "RingRoad/Driver",
-                                  "Compound/Gate/Guard", kAmmunition, kNotice, kNoticeShows, kHealth, kIsDriving, kAdShows,
-                                  kDefeatShows, kGuardAwareness, kGuardHealth, kGeneratorHealth, kLampIsLit}) {
+        for (const char* watch :
+             {"Player", "Car", "Motorbike", "Story/Beacon", "RingRoad/Driver", "Compound/Gate/Guard", kAmmunition,
+              kNotice, kNoticeShows, kHealth, kIsDriving, kAdShows, kDefeatShows, kGuardAwareness, kGuardHealth,
+              kGeneratorHealth, kLampIsLit}) {
             arguments.insert(arguments.end(), {"--watch", watch});
         }
         Run = support::RunProgram(arguments);
