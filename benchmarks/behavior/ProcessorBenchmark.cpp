@@ -57,8 +57,12 @@ void SteadyTick(benchmark::State& state) {
             sandbox.Spawn(R"({"name": "NPC", "components": [{"type": "Processor", "m_Graph": "tree"}]})");
         processors.push_back(object->GetComponent<Processor>().Get());
     }
+    const std::size_t heapSpawned = mallinfo2().uordblks;
     sandbox.RunFrames(5);
-    state.counters["bytes_each"] = (mallinfo2().uordblks - heapBefore) / kProcessors;  // with the scene object
+    const std::size_t heapRunning = mallinfo2().uordblks;
+    state.counters["bytes_each"] = (heapRunning - heapBefore) / kProcessors;  // with the scene object
+    // What the first iterations add: node states, value objects and the frames of the lists that they run.
+    state.counters["run_state_each"] = (heapRunning - heapSpawned) / kProcessors + sizeof(RuntimeData);
 
     for (auto _ : state) TickAll(processors);
 

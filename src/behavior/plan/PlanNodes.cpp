@@ -97,7 +97,10 @@ Status NodeActionPlanTaskInstructions::Update(Processor& processor, const Graph&
     if (status == Status::Running) {
         return IsListRunning<ValueActionPlanTaskInstructions>(processor) ? Status::Running : Status::Success;
     }
-    if (!CheckConditions(processor.GetArgs())) return Status::Failure;
+    return CheckConditions(processor.GetArgs()) ? RunInstructions(processor) : Status::Failure;
+}
+
+Status NodeActionPlanTaskInstructions::RunInstructions(Processor& processor) const {
     StartWatched<ValueActionPlanTaskInstructions>(processor, m_Instructions, "{0}");
     return Status::Running;
 }
