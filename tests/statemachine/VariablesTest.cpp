@@ -236,12 +236,47 @@ TEST_F(VariablesTest, DisplayTexts) {
     EXPECT_NE(IconStateMachineOverlayRed(ColorTheme::Type::TextLight).Bytes(), StateMachineSettings().Icon().Bytes());
     EXPECT_EQ(Read<InstructionList>(R"(["InstructionStateMachineRunNode"])").Get(0)->Title(),
               "Run (none) from (none) on Target");
+}
 
-    const TypeInfo* euler =
-        TypeRegistry::Get().Find("OrreryGames.StateMachine.Runtime.GetRotationEulerStateMachineRunner");
-    ASSERT_TRUE(euler);
-    EXPECT_EQ(euler->Category, "Variables/Euler State Machine Runner Variable");
-    EXPECT_EQ(euler->Description, "Returns the euler rotation value of a State Machine Runner Variable");
+TEST_F(VariablesTest, PickerTexts) {
+    struct Row {
+        const char* type;
+        const char* title;
+        const char* category;
+        const char* description;
+    };
+    const Row rows[] = {
+        {"OrreryGames.StateMachine.Runtime.GetAudioClipStateMachine", "State Machine Variable",
+         "Variables/State Machine Variable", "Returns the Audio Clip value of a State Machine Variable"},
+        {"OrreryGames.StateMachine.Runtime.SetNumberStateMachineRunner", "State Machine Runner Variable",
+         "Variables/State Machine Runner Variable", "Sets the numeric value of a State Machine Runner Variable"},
+        {"OrreryGames.StateMachine.Runtime.GetRotationEulerStateMachineRunner", "Euler State Machine Runner Variable",
+         "Variables/Euler State Machine Runner Variable",
+         "Returns the euler rotation value of a State Machine Runner Variable"},
+        {"OrreryGames.StateMachine.Runtime.GetRotationDirectionStateMachine", "Direction State Machine Variable",
+         "Variables/Direction State Machine Variable",
+         "Returns the direction vector value of a State Machine Variable"},
+        {"OrreryGames.StateMachine.Runtime.GetSceneObjectStateMachineList", "State Machine List Variable",
+         "Variables/State Machine List Variable",
+         "Returns the Scene Object value of a State Machine Runner List Variable"},
+        {"OrreryGames.StateMachine.Runtime.Variables.GetSceneObjectStateMachineRunner", "State Machine Runner Variable",
+         "Variables/State Machine Runner Variable",
+         "Returns the Scene Object value of a State Machine Runner Variable"},
+        {"OrreryGames.StateMachine.Runtime.Variables.GetNodeStateMachine", "State Machine Node",
+         "State Machine/State Machine Node", "Returns a node of a State Machine Variable"},
+        {"OrreryGames.StateMachine.Runtime.Inventory.GetItemStateMachineRunnerFromRuntimeItem",
+         "State Machine Runner Variable from Runtime Item", "Variables/State Machine Runner Variable from Runtime Item",
+         "Returns the Item value of a State Machine Runner Variable with a Runtime Item"},
+        {"OrreryGames.StateMachine.Runtime.Inventory.SetRuntimeItemStateMachine", "State Machine Variable",
+         "State Machine Variable", "Sets the Item value on a State Machine Variable"},
+    };
+    for (const Row& row : rows) {
+        const TypeInfo* type = TypeRegistry::Get().Find(row.type);
+        ASSERT_TRUE(type) << row.type;
+        EXPECT_EQ(type->Title, row.title) << row.type;
+        EXPECT_EQ(type->Category, row.category) << row.type;
+        EXPECT_EQ(type->Description, row.description) << row.type;
+    }
 }
 
 TEST_F(VariablesTest, ScriptsControlNodesInTheContextOfTheirTarget) {
