@@ -226,10 +226,11 @@ public:
     }
 };
 
-void AddOverlapNode(TypeRegistry& types, std::string_view name, const std::string& title, const char* listTitle) {
+void AddOverlapNode(TypeRegistry& types, std::string_view name, std::string_view title, std::string_view category,
+                    const char* listTitle) {
     types.AddRow<OverlapSphereInstruction>(name, listTitle)
         .Title(title)
-        .Category("Physics 3D/" + title)
+        .Category(category)
         .Description("Captures all colliders caught inside a sphere defined by a point and radius");
 }
 
@@ -241,9 +242,10 @@ void RegisterSceneObjectNodes(TypeRegistry& types) {
     types.Add<InstructionDontDestroySceneObject, InstructionRendererChangeListMaterial,
               InstructionCommonAudioSourcePlay>();
     AddOverlapNode(types, "InstructionPhysics3DOverlapSphereCanHitTigger", "Overlap Sphere 3D Can Hit Tigger",
-                   "Overlap Sphere at {0}");
+                   "Physics 3D/Overlap Sphere 3D Can Hit Tigger", "Overlap Sphere at {0}");
     AddOverlapNode(types, "InstructionPhysics3DOverlapSphereUseQueryTriggerInteraction",
-                   "Overlap Sphere 3D Use Query Trigger Interaction", "Overlap Sphere at {0} use {1}");
+                   "Overlap Sphere 3D Use Query Trigger Interaction",
+                   "Physics 3D/Overlap Sphere 3D Use Query Trigger Interaction", "Overlap Sphere at {0} use {1}");
 }
 
 }  // namespace game

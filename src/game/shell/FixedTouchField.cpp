@@ -15,7 +15,9 @@ bool IsOnRightHalf(const Touch& touch) {
 }  // namespace
 
 void FixedTouchField::Describe(TypeBuilder<FixedTouchField>& type) {
-    type.Field("m_isFlip_Y", &FixedTouchField::m_isFlip_Y).Value("TouchDist", &FixedTouchField::TouchDist);
+    type.Field("m_isFlip_Y", &FixedTouchField::m_isFlip_Y)
+        .Field("lastMultiTouchDistane", &FixedTouchField::lastMultiTouchDistane)
+        .Value("TouchDist", &FixedTouchField::TouchDist);
 }
 
 void FixedTouchField::OnPointerDown(const PointerEvent& event) {

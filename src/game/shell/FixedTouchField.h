@@ -14,7 +14,8 @@ public:
     Vector2 PointerOld;  // where the area was pressed
     int PointerId = 0;
     bool Pressed = false;
-    bool m_isFlip_Y = true;  // true keeps the sign of the vertical movement, false inverts it
+    bool m_isFlip_Y = true;           // true keeps the sign of the vertical movement, false inverts it
+    float lastMultiTouchDistane = 0;  // stored with scenes, and not read
 
     static void Describe(TypeBuilder<FixedTouchField>& type);
 
