@@ -282,7 +282,7 @@ TEST_F(NodeTest, AnActionSourceCanBeStartedAgainAfterItsDisposal) {
     EXPECT_EQ(source->Read(), Vector2::Right);
 }
 
-TEST_F(NodeTest, DesignersFindTheSourcesAndReadTheTitlesTheyExpect) {
+TEST_F(NodeTest, DesignersFindSourcesAndPathsUnderTheirTitles) {
     struct Case {
         const char *Source, *Title, *Category;
     };
@@ -293,6 +293,9 @@ TEST_F(NodeTest, DesignersFindTheSourcesAndReadTheTitlesTheyExpect) {
         {"InputValueVector2TouchPinchScale", "Pinch Delta", "Dedidez/Gesture Pad/Pinch Delta"},
         {"InputValueFloatTouchPinchScale", "Pinch Scale", "Dedidez/Gesture Pad/Pinch Scale"},
         {"InputValueVector2GamepadDPad", "Gamepad D-Pad", "Gamepad/Gamepad D-Pad"},
+        {"ControlPathAxisGamepadDpadX", "Gamepad D-pad X", "Gamepad/D-pad X"},
+        {"ControlPathButtonKeyboardKey", "Keyboard Key", "Keyboard/Key"},
+        {"ControlPathVector2TouchDevice", "Dedidez Device", "Dedidez Device"},
     };
     for (const Case& test : cases) {
         const TypeInfo* type = TypeRegistry::Get().Find(test.Source);
