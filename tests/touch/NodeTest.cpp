@@ -282,5 +282,34 @@ TEST_F(NodeTest, AnActionSourceCanBeStartedAgainAfterItsDisposal) {
     EXPECT_EQ(source->Read(), Vector2::Right);
 }
 
+TEST_F(NodeTest, DesignersFindSourcesAndPathsUnderTheirTitles) {
+    struct Case {
+        const char *Source, *Title, *Category;
+    };
+    const Case cases[] = {
+        {"InputValueButtonTouchButtonRelease", "Button Release", "Dedidez/Push Button/Button Release"},
+        {"InputValueButtonTouchDeviceWhilePressing", "Dedidez Device While Pressing", "Dedidez/Device While Pressing"},
+        {"InputValueVector2TouchStickMotion", "Stick Motion", "Dedidez/Analog Stick/Stick Motion"},
+        {"InputValueVector2TouchPinchScale", "Pinch Delta", "Dedidez/Gesture Pad/Pinch Delta"},
+        {"InputValueFloatTouchPinchScale", "Pinch Scale", "Dedidez/Gesture Pad/Pinch Scale"},
+        {"InputValueVector2GamepadDPad", "Gamepad D-Pad", "Gamepad/Gamepad D-Pad"},
+        {"ControlPathAxisGamepadDpadX", "Gamepad D-pad X", "Gamepad/D-pad X"},
+        {"ControlPathButtonKeyboardKey", "Keyboard Key", "Keyboard/Key"},
+        {"ControlPathVector2TouchDevice", "Dedidez Device", "Dedidez Device"},
+    };
+    for (const Case& test : cases) {
+        const TypeInfo* type = TypeRegistry::Get().Find(test.Source);
+        ASSERT_TRUE(type) << test.Source;
+        EXPECT_EQ(type->Title + " in " + type->Category, std::string(test.Title) + " in " + test.Category);
+    }
+
+    AddControl(R"("m_ControlType": "ControlTypeAnalogStick")");
+    const std::string deadzone =
+        About<Instruction>("InstructionTouchSetStickHandleDeadzone", R"(, "m_Max": 0.5)")->Title();
+    EXPECT_TRUE(deadzone.ends_with(" Deadzone = (0.125, 0.5)")) << deadzone;
+    const std::string angle = About<Instruction>("InstructionTouchSetWheelMaxAngle")->Title();
+    EXPECT_TRUE(angle.ends_with(" Max Angle = True")) << angle;
+}
+
 }  // namespace
 }  // namespace touch
