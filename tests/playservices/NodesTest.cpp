@@ -83,7 +83,7 @@ TEST_F(NodesTest, RequestsPassTheirFieldsCutAndClamped) {
     }
 }
 
-TEST_F(NodesTest, EachRequestFiresItsOwnEventOnceAndNoOther) {
+TEST_F(NodesTest, EachRequestFiresItsOwnEventOnceAndNoOtherHoweverOftenItsTriggerWasEnabled) {
     const char* id = R"("m_AchievementID": "a")";
     const std::array<const char*, 3> cases[] = {
         {"InstructionIncrementAchievement", id, "EventOnIncrementAchievement"},
@@ -98,7 +98,10 @@ TEST_F(NodesTest, EachRequestFiresItsOwnEventOnceAndNoOther) {
         {"InstructionRequestServerSideAccess", "", "EventOnRequestServerSideAccess"},
     };
     Games().Authenticate({});
-    for (const auto& [instruction, fields, event] : cases) Listen(event);
+    for (const auto& [instruction, fields, event] : cases) {
+        const auto trigger = Listen(event);
+        for (const bool enabled : {false, true, false, true}) trigger->SetEnabled(enabled);
+    }
     for (const auto& [instruction, fields, event] : cases) {
         m_Fired.clear();
         Make(instruction, fields)->Run({});
@@ -147,6 +150,13 @@ TEST_F(NodesTest, AllTwentySevenAreInTheCatalogueWithTheirTitles) {
             return type->Category.starts_with("Pellion/Play Game Services Plugin/") && type->Notes.Find<Keywords>();
         });
     EXPECT_EQ(nodes, 27);
+    const TypeInfo* increment = TypeRegistry::Get().Find("EventOnIncrementAchievement");
+    ASSERT_TRUE(increment);
+    EXPECT_EQ(increment->Category,
+              "Pellion/Play Game Services Plugin/Achievements/On Play Games Increment Achievement");
+    EXPECT_EQ(increment->Description,
+              "Executed when Increment Achievement status matches the property success or failed.");
+    EXPECT_EQ(TypeRegistry::Get().Find("EventOpenSaveLoadUI")->Title, "On Play Games Open Save Load UI");
     EXPECT_EQ(Make("Pellion.PlayNova.Runtime.InstructionIncrementAchievement")->Title(),
               "Play Games Increment Achievement by 5 steps");
     EXPECT_EQ(Make("InstructionGetToken")->Title(), "Play Games Get Token");

@@ -1,4 +1,7 @@
+#include <filesystem>
+
 #include "PlayServicesTest.h"
+#include "platform/scene/Application.h"
 #include "platform/scripting/saving/SaveLoadManager.h"
 #include "platform/scripting/variables/Variables.h"
 
@@ -62,8 +65,15 @@ TEST_F(SignInTest, TheSaveSystemMovesToTheCloudWithAllItsSavablesBeforeTheEventI
 
     EXPECT_EQ(Finish(SaveLoadManager::Instance()->Save()), "");
     EXPECT_THAT(Snapshot(), testing::HasSubstr("coins"));
-    EXPECT_THAT(Snapshot(), testing::Not(testing::HasSubstr(Manager().Token())));
     EXPECT_FALSE(TakeLog(Manager().Token()));
+    int files = 0;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(Application::DataFolder())) {
+        if (!file.is_regular_file()) continue;
+        ++files;
+        EXPECT_THAT(ReadFile(file.path().string()).value_or(""), testing::Not(testing::HasSubstr(Manager().Token())))
+            << file.path();
+    }
+    EXPECT_GE(files, 2) << "the snapshot and the player's record";
 }
 
 TEST_F(SignInTest, ASharedSavableThatSubscribedEarlierGetsItsDataFromTheCloud) {
