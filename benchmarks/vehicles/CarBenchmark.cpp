@@ -57,7 +57,7 @@ void CirclingSedans(benchmark::State& state) {
 
 BENCHMARK(CirclingCarControllers)->Arg(16)->Arg(64)->Arg(256);
 BENCHMARK(CirclingSedans)->Arg(16)->Arg(64)->Arg(256);
-BENCHMARK(CirclingBulletVehicles)->Arg(64);
+BENCHMARK(CirclingBulletVehicles)->Arg(16)->Arg(64)->Arg(256);
 
 }  // namespace
 }  // namespace vehicles

@@ -261,6 +261,14 @@ TEST_F(PlayerTest, TheCharactersMapMovesAtMostAtFullSpeed) {
     EXPECT_TRUE(Near(ToVector3(actions.Input.Move->ReadValue<Vector2>()), Vector3{-1, 1, 0}.Normalized()));
     EXPECT_THAT(actions.KeyboardScheme().RequiredDevices, ElementsAre("<Keyboard>", "<Mouse>"));
     EXPECT_FALSE(P1Input().Contains(*actions.Input.EnterExit));
+
+    const auto names = [](const InputAction& action) {
+        std::vector<std::string> result;
+        for (const InputBinding& binding : action.Bindings()) result.push_back(binding.Name);
+        return result;
+    };
+    EXPECT_THAT(names(*actions.Input.Move), ElementsAre("WASD", "Arrows", ""));
+    EXPECT_THAT(names(*P1Input().Input.Steer), ElementsAre("1D Axis", "1D Axis", ""));
     actions.Dispose();
     EXPECT_FALSE(actions.Input.Move);
 }

@@ -61,7 +61,8 @@ void Codec<InputBinding>::Read(InputBinding& binding, const Json& json, Reader& 
     binding = {};
     if (json.IsText()) return binding.Paths.push_back(ReadPath(json, reader));
 
-    reader.ExpectKeys(json, {"Path", "Negative", "Positive", "Up", "Down", "Left", "Right", "Processor", "Groups"});
+    reader.ExpectKeys(json,
+                      {"Name", "Path", "Negative", "Positive", "Up", "Down", "Left", "Right", "Processor", "Groups"});
     const auto form = std::ranges::find_if(kForms, [&](auto keys) { return json.Find(keys.front()) != nullptr; });
     if (form == std::end(kForms))
         reader.Fail(R"(a binding needs "Path", "Negative" and "Positive", or "Up" and the rest)");
@@ -74,6 +75,12 @@ void Codec<InputBinding>::Read(InputBinding& binding, const Json& json, Reader& 
         binding.Factor = ReadProcessor(*processor, reader);
     }
     reader.ReadMember(binding.Groups, json, "Groups");
+    if (binding.IsComposite()) {
+        reader.ReadMember(binding.Name, json, "Name");
+    } else if (json.Find("Name")) {
+        const Reader::Step step = reader.Enter("Name");
+        reader.Fail("only a composite has a name");
+    }
 }
 
 Json Codec<InputBinding>::Write(const InputBinding& binding) {
@@ -83,6 +90,7 @@ Json Codec<InputBinding>::Write(const InputBinding& binding) {
         if (keys.size() != binding.Paths.size()) continue;
         for (size_t i = 0; i < keys.size(); ++i) json.Set(keys[i], binding.Paths[i]);
     }
+    if (!binding.Name.empty()) json.Set("Name", binding.Name);
     return json;
 }
 

@@ -14,6 +14,7 @@ namespace platform {
 ///     {"Path": "<Mouse>/delta", "Processor": "ScaleVector2(x=0.2,y=0.2)", "Groups": "Keyboard"}
 ///     {"Negative": "<Keyboard>/a", "Positive": "<Keyboard>/d"}      the 1D axis composite: -1, 0 or 1
 ///     {"Up": "...", "Down": "...", "Left": "...", "Right": "..."}   the 2D composite: no longer than 1
+/// A composite may carry a "Name", such as "WASD", by which people tell it apart from its siblings.
 struct InputBinding {
     /// The control, or the parts of a composite in the order above.
     std::vector<std::string> Paths;
@@ -21,6 +22,8 @@ struct InputBinding {
     Vector2 Factor = Vector2::One;
     /// The control schemes that it belongs to, separated by ';'.
     std::string Groups = {};
+    /// The name of a composite; empty for a single control.
+    std::string Name = {};
 
     bool IsComposite() const { return Paths.size() > 1; }
     bool IsInGroup(std::string_view group) const;

@@ -20,11 +20,11 @@ constexpr std::string_view kVehicleActions = R"json([
         {"Path": "<Keyboard>/downArrow", "Groups": "Keyboard"},
         {"Path": "<Gamepad>/leftTrigger", "Groups": "Gamepad"}]},
     {"Name": "Steer", "Type": "Value", "Bindings": [
-        {"Negative": "<Keyboard>/a", "Positive": "<Keyboard>/d", "Groups": "Keyboard"},
-        {"Negative": "<Keyboard>/leftArrow", "Positive": "<Keyboard>/rightArrow", "Groups": "Keyboard"},
+        {"Name": "1D Axis", "Negative": "<Keyboard>/a", "Positive": "<Keyboard>/d", "Groups": "Keyboard"},
+        {"Name": "1D Axis", "Negative": "<Keyboard>/leftArrow", "Positive": "<Keyboard>/rightArrow", "Groups": "Keyboard"},
         {"Path": "<Gamepad>/leftStick/x", "Groups": "Gamepad;Keyboard"}]},
     {"Name": "Pitch", "Type": "Button", "Bindings": [
-        {"Negative": "<Keyboard>/numpad2", "Positive": "<Keyboard>/numpad8", "Groups": "Keyboard"}]},
+        {"Name": "1D Axis", "Negative": "<Keyboard>/numpad2", "Positive": "<Keyboard>/numpad8", "Groups": "Keyboard"}]},
     {"Name": "HandBrake", "Type": "Button", "Bindings": [
         {"Path": "<Keyboard>/space", "Groups": "Keyboard"},
         {"Path": "<Gamepad>/buttonEast", "Groups": "Gamepad"}]},
@@ -75,9 +75,9 @@ constexpr std::string_view kCharacterActions = R"json([
         {"Path": "<Mouse>/delta", "Processor": "ScaleVector2(x=0.2,y=0.2)", "Groups": "Keyboard"},
         {"Path": "<Gamepad>/rightStick", "Processor": "ScaleVector2(x=2,y=2)", "Groups": "Gamepad"}]},
     {"Name": "Move", "Type": "Value", "Bindings": [
-        {"Up": "<Keyboard>/w", "Down": "<Keyboard>/s",
+        {"Name": "WASD", "Up": "<Keyboard>/w", "Down": "<Keyboard>/s",
          "Left": "<Keyboard>/a", "Right": "<Keyboard>/d", "Groups": "Keyboard"},
-        {"Up": "<Keyboard>/upArrow", "Down": "<Keyboard>/downArrow",
+        {"Name": "Arrows", "Up": "<Keyboard>/upArrow", "Down": "<Keyboard>/downArrow",
          "Left": "<Keyboard>/leftArrow", "Right": "<Keyboard>/rightArrow", "Groups": "Keyboard"},
         {"Path": "<Gamepad>/leftStick", "Processor": "ScaleVector2", "Groups": "Gamepad"}]},
     {"Name": "EnterExit", "Type": "Button", "Bindings": [

@@ -149,6 +149,7 @@ TEST_F(ActionTest, BadMapsAreRefusedWithTheirPlace) {
         {R"("Bindings": [{"Path": "<Mouse>/delta", "Processor": "Twist"}])", R"(unknown processor "Twist")"},
         {R"json("Bindings": [{"Path": "<Mouse>/delta", "Processor": "ScaleVector2(z=1)"}])json", R"(cannot use "z=1")"},
         {R"("Interaction": "Squeeze")", R"(Actions[0]: unknown interaction "Squeeze")"},
+        {R"("Bindings": [{"Name": "Space", "Path": "<Keyboard>/space"}])", "Bindings[0].Name: only a composite"},
     };
     for (const auto& [fields, message] : cases) {
         const std::string refusal = support::RefusalOf([&] { Parse(fields); });
