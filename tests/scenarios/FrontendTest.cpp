@@ -23,6 +23,7 @@ TEST_F(FrontendTest, WithoutADisplayTheProgramPointsToHeadless) {
 }
 
 TEST_F(FrontendTest, AScreenshotNeedsNoDisplayButAPlaceToGo) {
+    if (!support::ProgramDraws()) GTEST_SKIP() << "the program was built without its window";
     const auto shoot = [this](const std::string& file) {
         return support::RunProgram(
             {m_Scene, "--headless", "--seconds", "0.1", "--size", "200x100", "--screenshot", file});

@@ -7,6 +7,7 @@
 namespace {
 
 TEST(GraphicsMenuTest, APresetChangesThePictureAndIsStillChosenAfterARestart) {
+    if (!support::ProgramDraws()) GTEST_SKIP() << "the program was built without its window";
     support::TemporaryFolder folder;
     const std::string scene = folder.Write("yard.json", R"({"objects": [
         {"template": "templates/sky", "components": [{"type": "SkyManager", "DayLength": 0}]},

@@ -17,6 +17,10 @@ std::vector<std::string> ProgramCommand() {
     return command;
 }
 
+bool ProgramDraws() {
+    return DREADMIRE_PROGRAM_DRAWS;
+}
+
 TemporaryFolder::TemporaryFolder() : m_Path(std::filesystem::temp_directory_path() / "dreadmire-XXXXXX") {
     if (!mkdtemp(m_Path.data())) throw std::runtime_error("cannot make " + m_Path);
 }

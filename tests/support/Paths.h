@@ -9,6 +9,8 @@ namespace support {
 std::string ProjectPath(const std::string& relative);
 /// What starts the program: its path, after the emulator's in a build for another processor.
 std::vector<std::string> ProgramCommand();
+/// Tells whether the program was built with its window, without which it can neither show nor take a picture.
+bool ProgramDraws();
 
 /// A new, empty folder that is removed with this object.
 class TemporaryFolder {
