@@ -19,7 +19,7 @@ protected:
         Provide("sand", R"({"MaxStack": 1000000, "CanDrop": false})");
         Provide("hat", "{}");
         Provide("cursed-hat", R"({"Parent": "hat", "EquipConditions": ["ConditionAlwaysFalse"]})");
-        Provide("slow-hat", R"({"Parent": "hat", "Properties": [{"ID": "worn"}], "CanUse": true,
+        Provide("slow-hat", R"({"Parent": "hat", "Title": "Slow Hat", "Properties": [{"ID": "worn"}], "CanUse": true,
                                 "OnEquip": ["InstructionWait"]})");
         Provide("cap", R"({"Parent": "hat"})");
         bag = Spawn(R"({"name": "Player", "tag": "Player", "position": [0, 1, 0], "components": [

@@ -5,6 +5,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/scene/Assets.h"
 
 namespace game {
 namespace {
@@ -94,7 +95,16 @@ TEST_F(ObjectNodesTest, MaterialsAreSwappedAndAPlayingSourceIsLeftAlone) {
     const auto renderer = b->AddComponent<MeshRenderer>();
     Play({R"({"type": "InstructionRendererChangeListMaterial", "m_SceneObjects": ["Host/A", null, "Host/B"],
               "m_Material": "materials/track/sand"})"});
-    EXPECT_EQ(renderer->CurrentMaterial()->Name(), "materials/track/sand");
+    const auto sand = Assets::Load<Material>("materials/track/sand");
+    const auto twin = a->AddComponent<MeshRenderer>();
+    Play({R"({"type": "InstructionRendererChangeListMaterial", "m_SceneObjects": ["Host/A", "Host/B"],
+              "m_Material": "materials/track/sand"})"});
+    for (const auto& own : {renderer, twin}) {
+        ASSERT_TRUE(own->CurrentMaterial());
+        EXPECT_NE(own->CurrentMaterial(), sand) << "each renderer draws a copy of its own";
+        EXPECT_EQ(own->CurrentMaterial()->BaseColor, sand->BaseColor);
+    }
+    EXPECT_NE(renderer->CurrentMaterial(), twin->CurrentMaterial());
 
     const auto source = host->AddComponent<AudioSource>();
     const std::string play =

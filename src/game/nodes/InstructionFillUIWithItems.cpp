@@ -89,7 +89,7 @@ void InstructionFillUIWithItems::CreateButtonForItem(std::shared_ptr<RuntimeItem
 
 Task<> InstructionFillUIWithItems::ItemUsage(std::shared_ptr<RuntimeItem> runtimeItem, Ref<Bag> bag) {
     if (!bag) co_return;
-    const std::string name = runtimeItem->Item->DisplayName();
+    const std::string name = runtimeItem->Item->Name();
     if (!bag->Equipment().CanEquip(runtimeItem) || !Equip) {
         Log::Warning("Cannot equip item: {0}", name);
     } else {

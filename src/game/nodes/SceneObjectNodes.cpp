@@ -195,7 +195,11 @@ public:
 
     Task<> Run(Args) override {
         for (const Ref<SceneObject>& object : m_SceneObjects) {
-            if (const auto renderer = ComponentCache::Get<MeshRenderer>(object)) renderer->SetMaterial(m_Material);
+            const auto renderer = ComponentCache::Get<MeshRenderer>(object);
+            if (!renderer) continue;
+            renderer->SetMaterial(m_Material);
+            // Each draws a copy of its own, which can then be changed without changing the others.
+            if (m_Material) renderer->OwnMaterial();
         }
         return {};
     }
