@@ -183,12 +183,19 @@ TEST_F(ComputerDriverTest, ItJoinsAnOpenPathAtTheNearestPointAndParksAtItsEnd) {
 
 TEST_F(ComputerDriverTest, ALimitOfZeroKeepsAStandingCarOffThePedals) {
     LayStraight(100, 0);
-    const Ref<BaseAIControl> drivers[] = {DriverAt<RaceAIControl>({}), DriverAt<DriftAIControl>({0, 0, 30})};
+    const auto pursuer = DriverAt<PursuitAIControl>({20, 0, 60});
+    const auto standstill = New<BaseAIConfigAsset>();
+    standstill->AIConfig.MinSpeed = standstill->AIConfig.MaxSpeed = 0;
+    pursuer->AIConfigAsset = standstill;
+    pursuer->TargetRB = SedanAt({20, 0, 70})->RB();
+    const Ref<BaseAIControl> drivers[] = {DriverAt<RaceAIControl>({}), DriverAt<DriftAIControl>({0, 0, 30}), pursuer};
     for (const auto& driver : drivers) driver->GetComponent<Rigidbody>()->IsKinematic = true;
     RunSteps(2);
+    ASSERT_TRUE(pursuer->InPursuit());
     for (const auto& driver : drivers) {
         EXPECT_EQ(driver->Acceleration(), 0);
         EXPECT_EQ(driver->BrakeReverse(), 0);
+        EXPECT_FALSE(driver->HandBrake());
     }
 }
 
