@@ -165,7 +165,8 @@ void StorageGooglePlayGames::OnSaveCallback(Exchange exchange, Status status, co
 
     exchange.Known = cloud.Cache().Now();
     const std::string bytes = exchange.Storage->Encryption().Encrypt(cloud.Cache().ToBlock().ToText());
-    const auto update = SavedGameMetadataUpdate().WithUpdatedDescription("Saved Date : " + LocalDateAndTime());
+    const SavedGameMetadataUpdate update =
+        SavedGameMetadataUpdate::Builder().WithUpdatedDescription("Saved Date : " + LocalDateAndTime()).Build();
     SavedGameClient().CommitUpdate(metadata, update, bytes, std::bind_front(OnCommitted, exchange));
 }
 

@@ -35,11 +35,23 @@ struct ISavedGameMetadata {
     std::string Description;
 };
 
-/// What a commit changes besides the bytes.
+/// What a commit changes besides the bytes. Nothing that a builder was not told changes.
 struct SavedGameMetadataUpdate {
-    std::optional<std::string> UpdatedDescription;
+    class Builder;
 
-    SavedGameMetadataUpdate WithUpdatedDescription(std::string text) const { return {std::move(text)}; }
+    std::optional<std::string> UpdatedDescription;
+};
+
+class SavedGameMetadataUpdate::Builder {
+public:
+    Builder& WithUpdatedDescription(std::string text) {
+        m_Description = std::move(text);
+        return *this;
+    }
+    SavedGameMetadataUpdate Build() const { return {m_Description}; }
+
+private:
+    std::optional<std::string> m_Description;
 };
 
 /// The player's snapshots: named runs of bytes in the cloud. The metadata of a failed answer is empty.
