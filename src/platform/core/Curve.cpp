@@ -57,14 +57,6 @@ Curve Curve::Linear(float startTime, float startValue, float endTime, float endV
     return Through({{startTime, startValue}, {endTime, endValue}});
 }
 
-Curve Curve::EaseInOut(float startTime, float startValue, float endTime, float endValue) {
-    return {CurveKey{startTime, startValue}, CurveKey{endTime, endValue}};
-}
-
-Curve Curve::Constant(float startTime, float endTime, float value) {
-    return Linear(startTime, value, endTime, value);
-}
-
 Curve Curve::Through(std::vector<Vector2> points) {
     std::ranges::stable_sort(points, {}, &Vector2::x);
     std::vector<CurveKey> keys;

@@ -71,10 +71,6 @@ void Rigidbody::SetCenterOfMass(Vector3 center) {
     if (Accept(center.IsFinite(), "centre of mass")) m_CenterOfMass = center;
 }
 
-Vector3 Rigidbody::WorldCenterOfMass() const {
-    return Current().WorldCenter();
-}
-
 Vector3 Rigidbody::Velocity() const {
     return m_Body->Velocity.Linear;
 }

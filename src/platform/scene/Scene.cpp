@@ -29,10 +29,6 @@ Signal<const std::string&>& Scene::Unloaded() {
     return Service<Scene>().m_Unloaded;
 }
 
-Signal<const std::string&>& Scene::Loaded() {
-    return Service<Scene>().m_Loaded;
-}
-
 const std::string& Scene::Name() {
     return Service<Scene>().m_Name;
 }
@@ -55,7 +51,6 @@ void Scene::Load(std::string name) {
         root->UpdateActivity(components);
     }
     ComponentLoop::FollowActivity(components);
-    scene.m_Loaded.Raise(name);
 }
 
 Ref<SceneObject> Scene::Spawn(const Json& description, Ref<SceneObject> parent) {

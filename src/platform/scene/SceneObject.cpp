@@ -128,15 +128,6 @@ std::vector<Ref<SceneObject>> SceneObject::Children() const {
     return children;
 }
 
-int SceneObject::SiblingIndex() const {
-    int index = 0;
-    for (const auto& sibling : Siblings()) {
-        if (sibling.get() == this) return index;
-        if (!sibling->m_IsDoomed) ++index;
-    }
-    return 0;
-}
-
 void SceneObject::SetSiblingIndex(int index) {
     if (!m_Parent && !m_IsSceneRoot) return;
     Objects& siblings = Siblings();

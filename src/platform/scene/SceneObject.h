@@ -67,7 +67,6 @@ public:
             if (!m_Children[i]->m_IsDoomed) visit(*m_Children[i]);
         }
     }
-    int SiblingIndex() const;
     void SetSiblingIndex(int index);
     /// The object at a relative path such as "Seat/RThigh" or "../Door", active or not.
     Ref<SceneObject> Find(std::string_view path);
