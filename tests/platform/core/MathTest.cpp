@@ -118,7 +118,7 @@ TEST(CurveTest, IsHermiteAndHoldsItsEnds) {
     EXPECT_EQ(curve.Evaluate(kInfinity), 1);
     EXPECT_EQ(curve.Evaluate(NAN), 0);
     EXPECT_EQ(Curve().Evaluate(1), 0);
-    EXPECT_FLOAT_EQ(Curve::Linear(1, 10, 3, 20).Evaluate(1.5f), 12.5f);
+    EXPECT_FLOAT_EQ(Curve::Through({{1, 10}, {3, 20}}).Evaluate(1.5f), 12.5f);
     EXPECT_EQ((Curve{{0, 3, 0, kInfinity}, {1, 4}}).Evaluate(0.99f), 3);
 }
 
