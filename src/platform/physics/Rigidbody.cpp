@@ -9,10 +9,6 @@ namespace {
 
 constexpr float kMinMass = 1e-4f;  // kg
 
-int DepthOf(const SceneObject& object) {
-    return object.Parent() ? 1 + DepthOf(*object.Parent()) : 0;
-}
-
 RigidPose Blend(const RigidPose& from, const RigidPose& to, float share) {
     if (from == to) return to;
     return {LerpUnclamped(from.Position, to.Position, share), LerpUnclamped(from.Rotation, to.Rotation, share)};
@@ -147,7 +143,7 @@ void Rigidbody::CatchUp(std::uint8_t changes) {
     if (changes & kHierarchy) {
         m_Carrier = OutermostBodyAbove();
         m_Body->Carrier = m_Carrier ? m_Carrier->m_Body.get() : nullptr;
-        m_Depth = DepthOf(Owner());
+        m_Depth = Owner().Depth();
         World().NoteHierarchyChange();
     }
     FollowObject();

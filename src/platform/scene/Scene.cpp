@@ -17,12 +17,6 @@ constexpr int kDeepestHierarchy = 500;
 constexpr int kMostRoundsOfDestruction = 100;
 constexpr std::size_t kMostFurtherCasualties = 50'000;
 
-int DepthOf(Ref<SceneObject> object) {
-    int depth = 0;
-    for (; object; object = object->Parent()) ++depth;
-    return depth;
-}
-
 }  // namespace
 
 Signal<const std::string&>& Scene::Unloaded() {
@@ -118,7 +112,7 @@ void Scene::Insert(const std::shared_ptr<SceneObject>& object, Ref<SceneObject> 
     if (parent && !parent->Root()->m_IsSceneRoot) {
         throw std::logic_error(Format("{0} is not part of the scene", parent->Path()));
     }
-    if (DepthOf(parent) >= kDeepestHierarchy) {
+    if (parent && parent->Depth() + 1 >= kDeepestHierarchy) {
         throw std::length_error(Format("objects are nested more than {0} deep", kDeepestHierarchy));
     }
     Link(object, parent);

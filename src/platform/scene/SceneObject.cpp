@@ -85,6 +85,12 @@ Ref<SceneObject> SceneObject::Root() {
     return m_Parent ? m_Parent->Root() : this;
 }
 
+int SceneObject::Depth() const {
+    int depth = 0;
+    for (const SceneObject* above = m_Parent; above; above = above->m_Parent) ++depth;
+    return depth;
+}
+
 void SceneObject::SetParent(Ref<SceneObject> parent, Keep keep) {
     if (parent == m_Parent) return;
     if (parent && parent->IsWithin(*this)) throw std::logic_error(Format("{0} cannot be put inside itself", Path()));

@@ -52,6 +52,8 @@ public:
 
     Ref<SceneObject> Parent() const { return m_Parent; }
     Ref<SceneObject> Root();
+    /// How many ancestors the object has: 0 for a root.
+    int Depth() const;
     /// None makes the object a root. Throws when the object would become its own ancestor.
     void SetParent(Ref<SceneObject> parent, Keep keep = Keep::WorldPose);
     /// True for the object itself too.
