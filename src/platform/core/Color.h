@@ -11,7 +11,7 @@ struct Color {
     float b = 0;
     float a = 1;
 
-    static const Color Clear, Black, Gray, White, Red, Green, Blue, Yellow, Cyan, Magenta;
+    static const Color Clear, Black, Gray, White, Red, Green, Blue, Yellow;
 
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
 
@@ -32,8 +32,6 @@ inline constexpr Color Color::Red{1, 0, 0};
 inline constexpr Color Color::Green{0, 1, 0};
 inline constexpr Color Color::Blue{0, 0, 1};
 inline constexpr Color Color::Yellow{1, 1, 0};
-inline constexpr Color Color::Cyan{0, 1, 1};
-inline constexpr Color Color::Magenta{1, 0, 1};
 
 constexpr Color LerpUnclamped(Color from, Color to, float t) {
     return from + (to - from) * t;

@@ -53,18 +53,6 @@ Curve::Curve(std::vector<CurveKey> keys) : m_Keys(std::move(keys)) {
 
 Curve::Curve(std::initializer_list<CurveKey> keys) : Curve(std::vector<CurveKey>(keys)) {}
 
-Curve Curve::Linear(float startTime, float startValue, float endTime, float endValue) {
-    return Through({{startTime, startValue}, {endTime, endValue}});
-}
-
-Curve Curve::EaseInOut(float startTime, float startValue, float endTime, float endValue) {
-    return {CurveKey{startTime, startValue}, CurveKey{endTime, endValue}};
-}
-
-Curve Curve::Constant(float startTime, float endTime, float value) {
-    return Linear(startTime, value, endTime, value);
-}
-
 Curve Curve::Through(std::vector<Vector2> points) {
     std::ranges::stable_sort(points, {}, &Vector2::x);
     std::vector<CurveKey> keys;

@@ -27,9 +27,6 @@ public:
     explicit Curve(std::vector<CurveKey> keys);
     Curve(std::initializer_list<CurveKey> keys);
 
-    static Curve Linear(float startTime, float startValue, float endTime, float endValue);
-    static Curve EaseInOut(float startTime, float startValue, float endTime, float endValue);
-    static Curve Constant(float startTime, float endTime, float value);
     /// A smooth curve through points of time and value, which between two of them never leaves their range.
     static Curve Through(std::vector<Vector2> points);
 

@@ -27,17 +27,9 @@ float Repeat(float value, float length) {
     return Clamp(value - std::floor(value / length) * length, 0, length);
 }
 
-float PingPong(float value, float length) {
-    return length - Abs(Repeat(value, length * 2) - length);
-}
-
 float DeltaAngle(float from, float to) {
     const float delta = std::remainder(to - from, 360.0f);
     return delta == -180 ? 180 : delta;
-}
-
-float LerpAngle(float from, float to, float t) {
-    return from + DeltaAngle(from, to) * Clamp01(t);
 }
 
 float MoveTowardsAngle(float current, float target, float maxDelta) {

@@ -72,12 +72,9 @@ constexpr float MoveTowards(float current, float target, float maxDelta) {
 
 /// Wraps into 0..length; 0 for a length of 0.
 float Repeat(float value, float length);
-/// Rises from 0 to `length` and falls back, over and over.
-float PingPong(float value, float length);
 
 /// The short way from one angle to another, in degrees: more than -180, at most 180.
 float DeltaAngle(float from, float to);
-float LerpAngle(float from, float to, float t);
 float MoveTowardsAngle(float current, float target, float maxDelta);
 
 /// One `step` (s) of a critically damped spring that arrives in about `smoothTime` and never overshoots.

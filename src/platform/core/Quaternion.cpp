@@ -82,9 +82,4 @@ Quaternion SlerpUnclamped(Quaternion from, Quaternion to, float t) {
     return FromGlm(glm::slerp(ToGlm(from), ToGlm(to), t));
 }
 
-Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees) {
-    const float angle = Angle(from, to);
-    return angle == 0 || angle <= maxDegrees ? to : SlerpUnclamped(from, to, maxDegrees / angle);
-}
-
 }  // namespace platform

@@ -61,6 +61,5 @@ inline Quaternion Lerp(Quaternion from, Quaternion to, float t) {
 inline Quaternion Slerp(Quaternion from, Quaternion to, float t) {
     return SlerpUnclamped(from, to, Clamp01(t));
 }
-Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees);
 
 }  // namespace platform

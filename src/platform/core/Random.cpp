@@ -79,9 +79,4 @@ Vector3 Random::OnUnitSphere() {
     return PointOnSphere(height, Value());
 }
 
-Quaternion Random::Rotation() {
-    const Quaternion look = Quaternion::LookRotation(OnUnitSphere());
-    return look * Quaternion::AngleAxis(360 * Value(), Vector3::Forward);
-}
-
 }  // namespace platform

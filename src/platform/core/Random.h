@@ -27,7 +27,6 @@ public:
     static Vector2 InsideUnitCircle();
     static Vector3 InsideUnitSphere();
     static Vector3 OnUnitSphere();
-    static Quaternion Rotation();
 };
 
 /// A sequence of chance of its own, for looks (such as particles) that must not disturb the game's.

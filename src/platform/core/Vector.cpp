@@ -73,17 +73,6 @@ float SignedAngle(Vector2 from, Vector2 to) {
     return SignedAngle(ToVector3(from), ToVector3(to), Vector3::Forward);
 }
 
-Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDistance) {
-    return MoveTowards(ToVector3(current), ToVector3(target), maxDistance).XY();
-}
-
-Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime, float step, float maxSpeed) {
-    Vector3 velocityInSpace = ToVector3(velocity);
-    const Vector3 next = SmoothDamp(ToVector3(current), ToVector3(target), velocityInSpace, smoothTime, step, maxSpeed);
-    velocity = velocityInSpace.XY();
-    return next.XY();
-}
-
 Vector2 ClampLength(Vector2 vector, float maxLength) {
     return ClampLength(ToVector3(vector), maxLength).XY();
 }

@@ -123,10 +123,6 @@ constexpr Vector3 LerpUnclamped(Vector3 from, Vector3 to, float t) {
 constexpr Vector3 Lerp(Vector3 from, Vector3 to, float t) {
     return LerpUnclamped(from, to, Clamp01(t));
 }
-/// `normal` has unit length.
-constexpr Vector3 Reflect(Vector3 direction, Vector3 normal) {
-    return direction - normal * (2 * Dot(direction, normal));
-}
 /// The same point, within the length below which a vector has no direction.
 constexpr bool Approximately(Vector3 a, Vector3 b) {
     return (a - b).LengthSquared() < kMinVectorLength * kMinVectorLength;
@@ -176,9 +172,6 @@ constexpr bool Approximately(Vector2 a, Vector2 b) {
 float Angle(Vector2 from, Vector2 to);
 /// Counter-clockwise is positive.
 float SignedAngle(Vector2 from, Vector2 to);
-Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDistance);
-Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime, float step,
-                   float maxSpeed = kInfinity);
 Vector2 ClampLength(Vector2 vector, float maxLength);
 
 }  // namespace platform

@@ -79,10 +79,6 @@ std::span<Ref<Collider>> Physics::OverlapSphere(Vector3 center, float radius, st
     return buffer;
 }
 
-Vector3 Physics::Gravity() {
-    return kGravity;
-}
-
 void Physics::SetLayersCollide(int a, int b, bool collide) {
     Service<PhysicsWorld>().State().Layers.Set(a, b, collide);
 }

@@ -56,7 +56,6 @@ public:
     static std::span<Ref<Collider>> OverlapSphere(Vector3 center, float radius, std::span<Ref<Collider>> buffer,
                                                   QueryFilter filter = {});
 
-    static Vector3 Gravity();
     /// Whether colliders, triggers and wheels of two layers notice each other; at first all do. Queries do not care.
     static void SetLayersCollide(int a, int b, bool collide);
 };

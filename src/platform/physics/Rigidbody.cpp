@@ -9,10 +9,6 @@ namespace {
 
 constexpr float kMinMass = 1e-4f;  // kg
 
-int DepthOf(const SceneObject& object) {
-    return object.Parent() ? 1 + DepthOf(*object.Parent()) : 0;
-}
-
 RigidPose Blend(const RigidPose& from, const RigidPose& to, float share) {
     if (from == to) return to;
     return {LerpUnclamped(from.Position, to.Position, share), LerpUnclamped(from.Rotation, to.Rotation, share)};
@@ -69,10 +65,6 @@ Vector3 Rigidbody::CenterOfMass() const {
 
 void Rigidbody::SetCenterOfMass(Vector3 center) {
     if (Accept(center.IsFinite(), "centre of mass")) m_CenterOfMass = center;
-}
-
-Vector3 Rigidbody::WorldCenterOfMass() const {
-    return Current().WorldCenter();
 }
 
 Vector3 Rigidbody::Velocity() const {
@@ -151,7 +143,7 @@ void Rigidbody::CatchUp(std::uint8_t changes) {
     if (changes & kHierarchy) {
         m_Carrier = OutermostBodyAbove();
         m_Body->Carrier = m_Carrier ? m_Carrier->m_Body.get() : nullptr;
-        m_Depth = DepthOf(Owner());
+        m_Depth = Owner().Depth();
         World().NoteHierarchyChange();
     }
     FollowObject();

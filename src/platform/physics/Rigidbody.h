@@ -40,7 +40,6 @@ public:
     /// Metres from the object's origin along its axes. Until it is set, it is the middle of the solid colliders.
     Vector3 CenterOfMass() const;
     void SetCenterOfMass(Vector3 center);
-    Vector3 WorldCenterOfMass() const;
 
     /// m/s of the centre of mass.
     Vector3 Velocity() const;

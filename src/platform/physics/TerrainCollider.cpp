@@ -53,11 +53,6 @@ void TerrainCollider::Describe(TypeBuilder<TerrainCollider>& type) {
     type.Base<Collider>().Field("Data", &TerrainCollider::m_Data);
 }
 
-void TerrainCollider::SetData(TerrainData data) {
-    data.OnAfterDeserialize();
-    Reform(m_Data, std::move(data));
-}
-
 void TerrainCollider::OnCreate() {
     Collider::OnCreate();
     const Ref<MeshSource> source = GetComponent<MeshSource>();

@@ -33,7 +33,6 @@ public:
     static void Describe(TypeBuilder<TerrainCollider>& type);
 
     const TerrainData& Data() const { return m_Data; }
-    void SetData(TerrainData data);
 
 private:
     void OnCreate() override;

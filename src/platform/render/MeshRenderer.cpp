@@ -23,12 +23,6 @@ void MeshRenderer::SetMesh(Ref<Mesh> mesh) {
     m_OwnMesh.reset();
 }
 
-void MeshRenderer::SetMaterials(std::vector<Ref<Material>> materials) {
-    for (std::size_t slot = 0; slot < materials.size(); ++slot) SetMaterial(materials[slot], slot);
-    m_Materials.resize(materials.size());
-    m_OwnMaterials.resize(Min(m_OwnMaterials.size(), materials.size()));
-}
-
 void MeshRenderer::SetMaterial(Ref<Material> material, std::size_t slot) {
     if (slot >= m_Materials.size()) m_Materials.resize(slot + 1);
     if (material == m_Materials[slot] || material == CurrentMaterial(slot)) return;

@@ -31,7 +31,6 @@ public:
     /// One for each slot of the mesh, as they were assigned. A slot without one is drawn plain grey.
     const std::vector<Ref<Material>>& Materials() const { return m_Materials; }
     /// Assigning a slot another material drops the slot's private copy.
-    void SetMaterials(std::vector<Ref<Material>> materials);
     void SetMaterial(Ref<Material> material, std::size_t slot = 0);
     /// The material as it is drawn, or none.
     Ref<Material> CurrentMaterial(std::size_t slot = 0) const;

@@ -26,10 +26,6 @@ void Application::SetTargetFrameRate(int framesPerSecond) {
     Service<Application>().m_TargetFrameRate = framesPerSecond;
 }
 
-bool Application::HasFocus() {
-    return Service<Application>().m_HasFocus;
-}
-
 void Application::SetFocus(bool hasFocus) {
     if (std::exchange(Service<Application>().m_HasFocus, hasFocus) != hasFocus) FocusChanged().Raise(hasFocus);
 }

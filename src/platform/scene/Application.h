@@ -26,7 +26,6 @@ public:
     static int TargetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);
 
-    static bool HasFocus();
     static void SetFocus(bool hasFocus);
     static Signal<bool>& FocusChanged();
 

@@ -17,20 +17,10 @@ constexpr int kDeepestHierarchy = 500;
 constexpr int kMostRoundsOfDestruction = 100;
 constexpr std::size_t kMostFurtherCasualties = 50'000;
 
-int DepthOf(Ref<SceneObject> object) {
-    int depth = 0;
-    for (; object; object = object->Parent()) ++depth;
-    return depth;
-}
-
 }  // namespace
 
 Signal<const std::string&>& Scene::Unloaded() {
     return Service<Scene>().m_Unloaded;
-}
-
-Signal<const std::string&>& Scene::Loaded() {
-    return Service<Scene>().m_Loaded;
 }
 
 const std::string& Scene::Name() {
@@ -55,7 +45,6 @@ void Scene::Load(std::string name) {
         root->UpdateActivity(components);
     }
     ComponentLoop::FollowActivity(components);
-    scene.m_Loaded.Raise(name);
 }
 
 Ref<SceneObject> Scene::Spawn(const Json& description, Ref<SceneObject> parent) {
@@ -123,7 +112,7 @@ void Scene::Insert(const std::shared_ptr<SceneObject>& object, Ref<SceneObject> 
     if (parent && !parent->Root()->m_IsSceneRoot) {
         throw std::logic_error(Format("{0} is not part of the scene", parent->Path()));
     }
-    if (DepthOf(parent) >= kDeepestHierarchy) {
+    if (parent && parent->Depth() + 1 >= kDeepestHierarchy) {
         throw std::length_error(Format("objects are nested more than {0} deep", kDeepestHierarchy));
     }
     Link(object, parent);

@@ -9,9 +9,8 @@ namespace platform {
 /// The running scene: it owns the objects, loads other scenes, and destroys what is doomed.
 class Scene {
 public:
-    /// Raised with the scene's name: after its objects are gone, and after its components were created and enabled.
+    /// Raised with the scene's name after its objects are gone.
     static Signal<const std::string&>& Unloaded();
-    static Signal<const std::string&>& Loaded();
 
     /// Empty before the first scene.
     static const std::string& Name();
@@ -82,7 +81,6 @@ private:
     std::vector<Ref<SceneObject>> m_DoomedObjects;
     std::vector<Ref<SceneComponent>> m_DoomedComponents;
     Signal<const std::string&> m_Unloaded;
-    Signal<const std::string&> m_Loaded;
 };
 
 }  // namespace platform

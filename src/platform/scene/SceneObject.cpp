@@ -85,6 +85,12 @@ Ref<SceneObject> SceneObject::Root() {
     return m_Parent ? m_Parent->Root() : this;
 }
 
+int SceneObject::Depth() const {
+    int depth = 0;
+    for (const SceneObject* above = m_Parent; above; above = above->m_Parent) ++depth;
+    return depth;
+}
+
 void SceneObject::SetParent(Ref<SceneObject> parent, Keep keep) {
     if (parent == m_Parent) return;
     if (parent && parent->IsWithin(*this)) throw std::logic_error(Format("{0} cannot be put inside itself", Path()));
@@ -126,15 +132,6 @@ std::vector<Ref<SceneObject>> SceneObject::Children() const {
     std::vector<Ref<SceneObject>> children;
     ForEachChild([&](SceneObject& child) { children.emplace_back(child); });
     return children;
-}
-
-int SceneObject::SiblingIndex() const {
-    int index = 0;
-    for (const auto& sibling : Siblings()) {
-        if (sibling.get() == this) return index;
-        if (!sibling->m_IsDoomed) ++index;
-    }
-    return 0;
 }
 
 void SceneObject::SetSiblingIndex(int index) {

@@ -52,6 +52,8 @@ public:
 
     Ref<SceneObject> Parent() const { return m_Parent; }
     Ref<SceneObject> Root();
+    /// How many ancestors the object has: 0 for a root.
+    int Depth() const;
     /// None makes the object a root. Throws when the object would become its own ancestor.
     void SetParent(Ref<SceneObject> parent, Keep keep = Keep::WorldPose);
     /// True for the object itself too.
@@ -67,7 +69,6 @@ public:
             if (!m_Children[i]->m_IsDoomed) visit(*m_Children[i]);
         }
     }
-    int SiblingIndex() const;
     void SetSiblingIndex(int index);
     /// The object at a relative path such as "Seat/RThigh" or "../Door", active or not.
     Ref<SceneObject> Find(std::string_view path);

@@ -111,11 +111,6 @@ std::optional<Vector2> RectTransform::ScreenPointToLocal(Vector2 screenPoint, co
     return Owner().InverseTransformPoint(*world).XY();
 }
 
-bool RectTransform::ContainsScreenPoint(Vector2 screenPoint, const CanvasCamera* camera) const {
-    const std::optional<Vector2> local = ScreenPointToLocal(screenPoint, camera);
-    return local && LocalRect().Contains(*local);
-}
-
 Rect LocalRectOf(const SceneObject& object) {
     const Ref<RectTransform> nearest = object.GetComponentInParent<RectTransform>();
     return nearest ? nearest->LocalRect() : Rect{};

@@ -32,13 +32,12 @@ public:
     Vector2 Pivot() const { return m_Pivot; }
     /// From the anchors to the pivot.
     Vector2 AnchoredPosition() const;
-    /// What the rectangle has in addition to the box between its anchors: with anchors on one point, its size.
-    Vector2 SizeDelta() const { return m_SizeDelta; }
 
     void SetAnchorMin(Vector2 fraction) { Change(m_AnchorMin, fraction); }
     void SetAnchorMax(Vector2 fraction) { Change(m_AnchorMax, fraction); }
     void SetPivot(Vector2 fraction) { Change(m_Pivot, fraction); }
     void SetAnchoredPosition(Vector2 position) { Change(m_Position, position); }
+    /// What the rectangle has in addition to the box between its anchors: with anchors on one point, its size.
     void SetSizeDelta(Vector2 size) { Change(m_SizeDelta, size); }
     /// Puts the pivot at a point of the parent's own space.
     void SetLocalPosition(Vector3 position);
@@ -54,7 +53,6 @@ public:
     /// Where a pixel's ray meets the rectangle's plane, if it does. `camera` is none for an overlay canvas.
     std::optional<Vector3> ScreenPointToWorld(Vector2 screenPoint, const CanvasCamera* camera) const;
     std::optional<Vector2> ScreenPointToLocal(Vector2 screenPoint, const CanvasCamera* camera) const;
-    bool ContainsScreenPoint(Vector2 screenPoint, const CanvasCamera* camera) const;
 
     /// Moves the object to where the anchors want it. Every frame does this for the whole UI.
     void Place();

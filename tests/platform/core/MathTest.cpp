@@ -35,10 +35,8 @@ TEST(MathTest, ApproximatelyIsRelative) {
 TEST(MathTest, AnglesTakeTheShortWay) {
     EXPECT_EQ(DeltaAngle(350, 10), 20);
     EXPECT_EQ(DeltaAngle(180, 0), 180);
-    EXPECT_EQ(LerpAngle(10, 350, 0.75f), -5);
     EXPECT_EQ(MoveTowardsAngle(10, 350, 5), 5);
     EXPECT_EQ(Repeat(-1, 360), 359);
-    EXPECT_EQ(PingPong(3, 2), 1);
 }
 
 TEST(MathTest, SmoothDampArrivesAlikeAtAnyStep) {
@@ -100,7 +98,6 @@ TEST(SpaceTest, BlendsClampAndTakeTheShortArc) {
     EXPECT_NEAR(Slerp(from, to, 0.5f).EulerAngles().y, 10, 1e-3);
     EXPECT_NEAR(Lerp(from, to, 0.5f).EulerAngles().y, 10, 1e-3);
     EXPECT_NEAR(Slerp(from, to, 2).EulerAngles().y, 30, 1e-3);
-    EXPECT_NEAR(RotateTowards(from, to, 15).EulerAngles().y, 5, 1e-3);
     EXPECT_TRUE(Near(Abs(Slerp(Vector3::Forward, Vector3::Back * 3, 0.5f)), Vector3::Right * 2));
 }
 
@@ -121,7 +118,7 @@ TEST(CurveTest, IsHermiteAndHoldsItsEnds) {
     EXPECT_EQ(curve.Evaluate(kInfinity), 1);
     EXPECT_EQ(curve.Evaluate(NAN), 0);
     EXPECT_EQ(Curve().Evaluate(1), 0);
-    EXPECT_FLOAT_EQ(Curve::Linear(1, 10, 3, 20).Evaluate(1.5f), 12.5f);
+    EXPECT_FLOAT_EQ(Curve::Through({{1, 10}, {3, 20}}).Evaluate(1.5f), 12.5f);
     EXPECT_EQ((Curve{{0, 3, 0, kInfinity}, {1, 4}}).Evaluate(0.99f), 3);
 }
 

@@ -35,7 +35,7 @@ TEST_F(RigidbodyTest, TakesItsMassSpreadFromTheCollidersOfItsChildren) {
     body->AddForceAt({0, 0, -50}, {5, 0, 0});
     Simulate(1);
     EXPECT_TRUE(Near(body->AngularVelocity(), {0, 200 * 0.02f / (4 + 1 / 6.0f), 0}));
-    EXPECT_TRUE(Near(body->WorldCenterOfMass(), {3, 0, 0}));
+    EXPECT_TRUE(Near(dumbbell->TransformPoint(body->CenterOfMass()), {3, 0, 0}));
     EXPECT_TRUE(Near(body->VelocityAt(dumbbell->Position()), dumbbell->Forward() * (3 * body->AngularVelocity().y)));
 }
 

@@ -78,8 +78,6 @@ TEST_F(RenderTest, OwnMeshesAndMaterialsTouchNoOtherRenderer) {
     EXPECT_EQ(first->WorldBounds().Size(), Vector3::Zero);
     EXPECT_EQ(second->WorldBounds().Size(), Vector3::One);
 
-    first->SetMaterials(first->Materials());
-    EXPECT_EQ(first->Emission(), Color::Black) << "the same list changes nothing";
     const auto lit = New<Material>();
     lit->Glow = Color::Blue;
     first->SetMaterial(lit);

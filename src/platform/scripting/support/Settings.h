@@ -42,8 +42,6 @@ public:
     virtual EditorIcon Icon() const = 0;
     /// Pages are listed by rising priority.
     virtual int Priority() const { return 10; }
-
-    Ref<Repository> GetRepository() const { return Repository::Get(); }
 };
 
 }  // namespace platform
