@@ -51,6 +51,16 @@ public:
     /// Still answers after the target is gone; 0 when there never was one.
     std::int32_t InstanceId() const { return m_Identity.Id; }
 
+    /// The target as a kind that the caller knows it to be, without reading the target.
+    template <class U>
+    Ref<U> Downcast() const {
+        static_assert(std::is_base_of_v<T, U>);
+        Ref<U> result;
+        result.m_Target = static_cast<U*>(m_Target);
+        result.m_Identity = m_Identity;
+        return result;
+    }
+
     /// The target as another kind, or none.
     template <class U>
     Ref<U> As() const {

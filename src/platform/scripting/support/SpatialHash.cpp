@@ -80,8 +80,7 @@ const std::vector<SpatialHash::Hit>& SpatialHash::Search(Vector3 point, float ra
         for (const Resident& resident : cell) {
             const float distanceSquared = (resident.Position - point).LengthSquared();
             if (!(std::sqrt(distanceSquared) <= radius) || !resident.Item) continue;
-            __builtin_prefetch(resident.Item.Get());
-            m_Hits.push_back({distanceSquared, resident.Item.InstanceId(), resident.Item.Get()});
+            m_Hits.push_back({distanceSquared, resident.Item.InstanceId(), &resident.Item});
         }
     }
     std::ranges::sort(m_Hits, {}, [](const Hit& hit) { return std::pair(hit.DistanceSquared, hit.Id); });

@@ -23,7 +23,7 @@ public:
     void Find(Vector3 point, float radius, std::vector<Ref<T>>& results, const SceneComponent* except = nullptr) {
         results.clear();
         for (const Hit& hit : Search(point, radius)) {
-            if (hit.Item != except) results.emplace_back(static_cast<T*>(hit.Item));
+            if (hit.Item->Get() != except) results.push_back(hit.Item->template Downcast<T>());
         }
     }
 
@@ -44,7 +44,7 @@ private:
     struct Hit {
         float DistanceSquared;
         std::int32_t Id;
-        SceneComponent* Item;
+        const Ref<SceneComponent>* Item;
     };
 
     const std::vector<Hit>& Search(Vector3 point, float radius);
