@@ -97,10 +97,7 @@ Status NodeActionPlanTaskInstructions::Update(Processor& processor, const Graph&
     if (status == Status::Running) {
         return IsListRunning<ValueActionPlanTaskInstructions>(processor) ? Status::Running : Status::Success;
     }
-    return CheckConditions(processor.GetArgs()) ? RunInstructions(processor) : Status::Failure;
-}
-
-Status NodeActionPlanTaskInstructions::RunInstructions(Processor& processor) const {
+    if (!CheckConditions(processor.GetArgs())) return Status::Failure;
     StartWatched<ValueActionPlanTaskInstructions>(processor, m_Instructions, "{0}");
     return Status::Running;
 }

@@ -32,7 +32,7 @@ public:
     static constexpr std::string_view kTypeText = "action-plan:root";
 
     NameKey TypeId() const override { return kTypeText; }
-    std::string ToString() const override { return Format("Root:{0}", Id()); }
+    std::string ToString() const override { return Labelled("Root"); }
 
 private:
     Status Update(Processor& processor, const Graph& graph) const override;
@@ -77,8 +77,6 @@ public:
 private:
     Status Update(Processor& processor, const Graph& graph) const override;
     void Cancel(Processor& processor, const Graph& graph) const override;
-    /// Even a list that ends at once reports `Running` first.
-    Status RunInstructions(Processor& processor) const;
 
     std::string m_Name = "My State";
     RunInstructionsList m_Instructions;

@@ -61,14 +61,16 @@ void Label(TypeBuilder<Access> type, std::string_view description) {
 }
 
 template <class T>
-void AddGetter(TypeRegistry& types, std::string_view name, T (*convert)(const Value&), std::string_view description,
+void AddGetter(TypeRegistry& types, std::string_view name, T (*convert)(const Value&), std::string_view what,
                T withoutProcessor = Neutral<T>()) {
-    Label(types.AddRow<ParameterGetter<T>>(name, convert, withoutProcessor), description);
+    Label(types.AddRow<ParameterGetter<T>>(name, convert, withoutProcessor),
+          Format("Returns the {0} value from a Processor's Parameter", what));
 }
 
 template <class T>
-void AddSetter(TypeRegistry& types, std::string_view name, T (*convert)(const Value&), std::string_view description) {
-    Label(types.AddRow<ParameterSetter<T>>(name, convert), description);
+void AddSetter(TypeRegistry& types, std::string_view name, T (*convert)(const Value&), std::string_view what) {
+    Label(types.AddRow<ParameterSetter<T>>(name, convert),
+          Format("Sets the {0} value of a Processor's Parameter", what));
 }
 
 }  // namespace
@@ -89,31 +91,24 @@ void RegisterParameterAccess(TypeRegistry& types) {
     Label(AddType<GetDecimalParameter>(types), "Returns the numeric value from a Processor's Parameter");
     Label(AddType<GetLocationParameter>(types),
           "Returns the Scene Object, Marker or Vector3 location value from a Processor's Parameter");
-    AddGetter(types, "GetBoolParameter", AsTruth, "Returns the boolean value from a Processor's Parameter");
-    AddGetter(types, "GetColorParameter", Exactly<Color>, "Returns the Color value from a Processor's Parameter");
-    AddGetter(types, "GetDirectionParameter", Exactly<Vector3>,
-              "Returns the Vector3 value from a Processor's Parameter");
-    AddGetter(types, "GetSceneObjectParameter", OrNone<ObjectRef>,
-              "Returns the Scene Object value from a Processor's Parameter");
-    AddGetter(types, "GetPositionParameter", Exactly<Vector3>,
-              "Returns the Vector3 value from a Processor's Parameter");
-    AddGetter(types, "GetRotationParameter", AsRotation,
-              "Returns the Euler rotation Vector3 value from a Processor's Parameter", Quaternion{0, 0, 0, 0});
-    AddGetter(types, "GetSpriteParameter", OrNone<MaybeSprite>,
-              "Returns the Sprite value from a Processor's Parameter");
-    AddGetter(types, "GetStringParameter", AsText, "Returns the String value from a Processor's Parameter");
-    AddGetter(types, "GetTextureParameter", OrNone<TextureRef>,
-              "Returns the Texture value from a Processor's Parameter");
+    AddGetter(types, "GetBoolParameter", AsTruth, "boolean");
+    AddGetter(types, "GetColorParameter", Exactly<Color>, "Color");
+    AddGetter(types, "GetDirectionParameter", Exactly<Vector3>, "Vector3");
+    AddGetter(types, "GetSceneObjectParameter", OrNone<ObjectRef>, "Scene Object");
+    AddGetter(types, "GetPositionParameter", Exactly<Vector3>, "Vector3");
+    AddGetter(types, "GetRotationParameter", AsRotation, "Euler rotation Vector3", Quaternion{0, 0, 0, 0});
+    AddGetter(types, "GetSpriteParameter", OrNone<MaybeSprite>, "Sprite");
+    AddGetter(types, "GetStringParameter", AsText, "String");
+    AddGetter(types, "GetTextureParameter", OrNone<TextureRef>, "Texture");
 
-    AddSetter(types, "SetBoolParameter", Exactly<bool>, "Sets the boolean value of a Processor's Parameter");
-    AddSetter(types, "SetColorParameter", Exactly<Color>, "Sets the color value of a Processor's Parameter");
-    AddSetter(types, "SetSceneObjectParameter", OrNone<ObjectRef>,
-              "Sets the Scene Object value of a Processor's Parameter");
-    AddSetter(types, "SetNumberParameter", Exactly<double>, "Sets the numeric value of a Processor's Parameter");
-    AddSetter(types, "SetSpriteParameter", OrNone<MaybeSprite>, "Sets the Sprite value of a Processor's Parameter");
-    AddSetter(types, "SetStringParameter", AsText, "Sets the String value of a Processor's Parameter");
-    AddSetter(types, "SetTextureParameter", OrNone<TextureRef>, "Sets the Texture value of a Processor's Parameter");
-    AddSetter(types, "SetVector3Parameter", Exactly<Vector3>, "Sets the Vector3 value of a Processor's Parameter");
+    AddSetter(types, "SetBoolParameter", Exactly<bool>, "boolean");
+    AddSetter(types, "SetColorParameter", Exactly<Color>, "color");
+    AddSetter(types, "SetSceneObjectParameter", OrNone<ObjectRef>, "Scene Object");
+    AddSetter(types, "SetNumberParameter", Exactly<double>, "numeric");
+    AddSetter(types, "SetSpriteParameter", OrNone<MaybeSprite>, "Sprite");
+    AddSetter(types, "SetStringParameter", AsText, "String");
+    AddSetter(types, "SetTextureParameter", OrNone<TextureRef>, "Texture");
+    AddSetter(types, "SetVector3Parameter", Exactly<Vector3>, "Vector3");
 }
 
 }  // namespace behavior

@@ -102,11 +102,10 @@ private:
 };
 
 template <class Node>
-TypeBuilder<Node> Label(TypeBuilder<Node> type, std::string_view title, std::string_view category,
-                        std::string_view description) {
+TypeBuilder<Node> Label(TypeBuilder<Node> type, std::string_view title, std::string_view description) {
     return type.Namespace(kNamespace)
         .Title(title)
-        .Category(category)
+        .Category(Format("Behavior/{0}", title))
         .Description(description)
         .Annotate(kProcessorKeywords);
 }
@@ -117,16 +116,16 @@ void RegisterProcessorScripts(TypeRegistry& types) {
     NodeTable<Processor> processors(types, "m_Processor");
     const auto isRunning = [](Processor& processor) { return processor.GetStatus() == Status::Running; };
     Label(processors.AddCondition("ConditionProcessorIsRunning", "{0} is Running", isRunning), "Is Processor Running",
-          "Behavior/Is Processor Running", "Returns true if the Processor is in a Running state")
+          "Returns true if the Processor is in a Running state")
         .Annotate(ParameterNote{"Processor", "The reference to the Processor component"});
     Label(processors.AddInstruction("InstructionProcessorUpdate", "Update {0}", &Processor::Tick), "Processor Update",
-          "Behavior/Processor Update", "Manually executes a new iteration on a Processor")
+          "Manually executes a new iteration on a Processor")
         .Annotate(kTargetedProcessor);
 
     Label(types.AddRow<TEventProcessor>("EventProcessorStart", &Processor::EventStart), "On Processor Start",
-          "Behavior/On Processor Start", "Executed when the Processor starts a new execution");
+          "Executed when the Processor starts a new execution");
     Label(types.AddRow<TEventProcessor>("EventProcessorFinish", &Processor::EventFinish), "On Processor Finish",
-          "Behavior/On Processor Finish", "Executed when the Processor finishes its current execution");
+          "Executed when the Processor finishes its current execution");
 
     AddTypes<InstructionActionPlanAddGoal, InstructionActionPlanRemoveGoal>(types);
 }

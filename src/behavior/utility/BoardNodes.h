@@ -51,7 +51,7 @@ public:
     static constexpr std::string_view kTypeText = "utility-board:root";
 
     NameKey TypeId() const override { return kTypeText; }
-    std::string ToString() const override { return Format("Root:{0}", Id()); }
+    std::string ToString() const override { return Labelled("Root"); }
     float RecalculateScore(Processor&, const Graph&) const override { return kLowestScore; }
 
 private:

@@ -38,9 +38,8 @@ public:
 /// Searches upward from Self or from the Target, for one kind of component.
 class ArgsParentGetter final : public SceneObjectGetter {
 public:
-    ArgsParentGetter(Role start, const TypeInfo* component, const char* text)
-        : m_Start(start), m_Component(component), m_Text(text) {}
-    std::string String() const override { return m_Text; }
+    ArgsParentGetter(Role start, const TypeInfo* component) : m_Start(start), m_Component(component) {}
+    std::string String() const override { return Format("{0} Parent with {1}", m_Start, m_Component->Name); }
 
     Ref<SceneObject> Get(const Args& args) const override {
         return NearestWith(m_Start == Role::Self ? args.Self : args.Target, m_Component);
@@ -49,7 +48,6 @@ public:
 private:
     Role m_Start;
     const TypeInfo* m_Component;
-    const char* m_Text;
 };
 
 class InstructionSceneObjectFindComponentFromParent final : public Instruction {
@@ -83,38 +81,27 @@ public:
     }
 };
 
-struct ArgsParentRow {
-    std::string_view Name;
-    Role Start;
-    const char* Title;  // also its category
-    const char* Text;
-    std::string_view Description;
-};
-
 template <class Component>
-void AddArgsParent(TypeRegistry& types, const ArgsParentRow& row) {
-    types.AddRow<ArgsParentGetter>(row.Name, row.Start, &TypeOf<Component>(), row.Text)
-        .Title(row.Title)
-        .Category(row.Title)
-        .Description(row.Description);
+void AddArgsParent(TypeRegistry& types, std::string_view name, Role start, std::string_view description) {
+    const std::string title = Format("{0} Parent With {1}", start, TypeOf<Component>().Name);
+    types.AddRow<ArgsParentGetter>(name, start, &TypeOf<Component>())
+        .Title(title)
+        .Category(title)
+        .Description(description);
 }
 
 }  // namespace
 
 void RegisterParentLookupNodes(TypeRegistry& types) {
     types.Add<GetSceneObjectParentWithComponent, InstructionSceneObjectFindComponentFromParent>();
-    AddArgsParent<Character>(types, {"GetSceneObjectSelfParentWithCharacter", Role::Self, "Self Parent With Character",
-                                     "Self Parent with Character",
-                                     "Reference to the origin game object's parent character that made this call."});
-    AddArgsParent<Character>(
-        types, {"GetSceneObjectTargetParentWithCharacter", Role::Target, "Target Parent With Character",
-                "Target Parent with Character", "Reference to the targeted game object's parent character."});
-    AddArgsParent<Traits>(
-        types, {"GetSceneObjectSelfParentWithTraits", Role::Self, "Self Parent With Traits", "Self Parent with Traits",
-                "Reference to the origin game object's parent traits that made this call."});
-    AddArgsParent<Traits>(types,
-                          {"GetSceneObjectTargetParentWithTraits", Role::Target, "Target Parent With Traits",
-                           "Target Parent with Traits", "Reference to the targeted game object's traits character."});
+    AddArgsParent<Character>(types, "GetSceneObjectSelfParentWithCharacter", Role::Self,
+                             "Reference to the origin game object's parent character that made this call.");
+    AddArgsParent<Character>(types, "GetSceneObjectTargetParentWithCharacter", Role::Target,
+                             "Reference to the targeted game object's parent character.");
+    AddArgsParent<Traits>(types, "GetSceneObjectSelfParentWithTraits", Role::Self,
+                          "Reference to the origin game object's parent traits that made this call.");
+    AddArgsParent<Traits>(types, "GetSceneObjectTargetParentWithTraits", Role::Target,
+                          "Reference to the targeted game object's traits character.");
 }
 
 }  // namespace game

@@ -230,11 +230,10 @@ public:
     }
 };
 
-void AddOverlapNode(TypeRegistry& types, std::string_view name, std::string_view title, std::string_view category,
-                    const char* listTitle) {
+void AddOverlapNode(TypeRegistry& types, std::string_view name, const std::string& title, const char* listTitle) {
     types.AddRow<OverlapSphereInstruction>(name, listTitle)
         .Title(title)
-        .Category(category)
+        .Category("Physics 3D/" + title)
         .Description("Captures all colliders caught inside a sphere defined by a point and radius");
 }
 
@@ -246,10 +245,9 @@ void RegisterSceneObjectNodes(TypeRegistry& types) {
     types.Add<InstructionDontDestroySceneObject, InstructionRendererChangeListMaterial,
               InstructionCommonAudioSourcePlay>();
     AddOverlapNode(types, "InstructionPhysics3DOverlapSphereCanHitTigger", "Overlap Sphere 3D Can Hit Tigger",
-                   "Physics 3D/Overlap Sphere 3D Can Hit Tigger", "Overlap Sphere at {0}");
+                   "Overlap Sphere at {0}");
     AddOverlapNode(types, "InstructionPhysics3DOverlapSphereUseQueryTriggerInteraction",
-                   "Overlap Sphere 3D Use Query Trigger Interaction",
-                   "Physics 3D/Overlap Sphere 3D Use Query Trigger Interaction", "Overlap Sphere at {0} use {1}");
+                   "Overlap Sphere 3D Use Query Trigger Interaction", "Overlap Sphere at {0} use {1}");
 }
 
 }  // namespace game

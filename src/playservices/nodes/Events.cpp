@@ -51,65 +51,60 @@ template <class Answer>
 struct AnswerRow {
     const char* Name;
     const char* Folder;
-    const char* Title;
-    const char* Description;
+    const char* Request;  // as the title words it
     Signal<Answer> Manager::*Source;
     const char* Parameter;  // null where the filter is not documented
 };
 
 template <class Answer>
-void AddAnswerEvent(TypeRegistry& types, const AnswerRow<Answer>& row, const char* field, Answer awaited) {
+void AddAnswerEvent(TypeRegistry& types, const AnswerRow<Answer>& row, const char* field, Answer awaited,
+                    std::string_view description) {
     std::vector<ParameterNote> parameters;
     if (row.Parameter)
         parameters.push_back({row.Parameter, "Executed only if the returned status matches this property."});
-    Present(types.AddRow<EventOnAnswer<Answer>>(row.Name, row.Source, awaited), row.Folder, row.Title, row.Description,
-            parameters)
+    Present(types.AddRow<EventOnAnswer<Answer>>(row.Name, row.Source, awaited), row.Folder,
+            Format("On Play Games {0}", row.Request), description, parameters)
         .Field(field, &EventOnAnswer<Answer>::m_Awaited);
 }
 
 constexpr const char* kAchievements = CategoryPath::ACHIEVEMENTS;
 
 constexpr AnswerRow<bool> kSuccessEvents[] = {
-    {"EventOnIncrementAchievement", kAchievements, "On Play Games Increment Achievement",
-     "Executed when Increment Achievement status matches the property success or failed.",
-     &Manager::EventIncrementAchievement, "Is Success"},
-    {"EventOnReportProgress", kAchievements, "On Play Games Report Progress",
-     "Executed when Report Progress status matches the property success or failed.", &Manager::EventReportProgress,
+    {"EventOnIncrementAchievement", kAchievements, "Increment Achievement", &Manager::EventIncrementAchievement,
      "Is Success"},
-    {"EventOnRevealAchievement", kAchievements, "On Play Games Reveal Achievement",
-     "Executed when Reveal Achievement status matches the property success or failed.",
-     &Manager::EventRevealAchievement, "Is Success"},
-    {"EventOnUnlockAchievement", kAchievements, "On Play Games Unlock Achievement",
-     "Executed when Unlock Achievement status matches the property success or failed.",
-     &Manager::EventUnlockAchievement, "Is Success"},
-    {"EventOnReportScore", CategoryPath::LEADERBOARD, "On Play Games Report Score",
-     "Executed when Report Score status matches the property success or failed.", &Manager::EventReportScore, nullptr},
-};
-
-constexpr AnswerRow<UIStatus> kScreenEvents[] = {
-    {"EventOnShowAchievementUI", kAchievements, "On Play Games Show Achievement UI",
-     "Executed when Achievement UI is opened and matches the UI Status property.", &Manager::EventShowAchievementUI,
-     "UI Status"},
-    {"EventOnOpenLeaderBoardUI", CategoryPath::LEADERBOARD, "On Play Games Open Leader Board UI",
-     "Executed when Leader Board UI is opened and matches the UI Status property.", &Manager::EventOpenLeaderBoardUI,
-     nullptr},
+    {"EventOnReportProgress", kAchievements, "Report Progress", &Manager::EventReportProgress, "Is Success"},
+    {"EventOnRevealAchievement", kAchievements, "Reveal Achievement", &Manager::EventRevealAchievement, "Is Success"},
+    {"EventOnUnlockAchievement", kAchievements, "Unlock Achievement", &Manager::EventUnlockAchievement, "Is Success"},
+    {"EventOnReportScore", CategoryPath::LEADERBOARD, "Report Score", &Manager::EventReportScore, nullptr},
 };
 
 }  // namespace
 
 void RegisterAnswerEvents(TypeRegistry& types) {
-    for (const AnswerRow<bool>& row : kSuccessEvents) AddAnswerEvent(types, row, "m_IsSuccess", true);
-    for (const AnswerRow<UIStatus>& row : kScreenEvents) AddAnswerEvent(types, row, "m_UIStatus", UIStatus::Valid);
+    for (const AnswerRow<bool>& row : kSuccessEvents) {
+        AddAnswerEvent(types, row, "m_IsSuccess", true,
+                       Format("Executed when {0} status matches the property success or failed.", row.Request));
+    }
     AddAnswerEvent(types,
-                   {"EventOpenSaveLoadUI", CategoryPath::SAVEDGAMES, "On Play Games Open Save Load UI",
-                    "Executed when Save Load UI is opened and matches the Select UI Status property.",
-                    &Manager::EventOpenSaveLoadUI, "Select UI Status"},
-                   "m_SelectUIStatus", SelectUIStatus::UserClosedUI);
+                   {"EventOnShowAchievementUI", kAchievements, "Show Achievement UI", &Manager::EventShowAchievementUI,
+                    "UI Status"},
+                   "m_UIStatus", UIStatus::Valid,
+                   "Executed when Achievement UI is opened and matches the UI Status property.");
     AddAnswerEvent(types,
-                   {"EventOnAuthenticate", CategoryPath::PLAYGAMES, "On Play Games Authenticate",
-                    "Executed when user is authenticated and matches the Sign In Status property.",
-                    &Manager::EventAuthenticate, "Sign In Status"},
-                   "m_SignInStatus", SignInStatus::Success);
+                   {"EventOnOpenLeaderBoardUI", CategoryPath::LEADERBOARD, "Open Leader Board UI",
+                    &Manager::EventOpenLeaderBoardUI, nullptr},
+                   "m_UIStatus", UIStatus::Valid,
+                   "Executed when Leader Board UI is opened and matches the UI Status property.");
+    AddAnswerEvent(types,
+                   {"EventOpenSaveLoadUI", CategoryPath::SAVEDGAMES, "Open Save Load UI", &Manager::EventOpenSaveLoadUI,
+                    "Select UI Status"},
+                   "m_SelectUIStatus", SelectUIStatus::UserClosedUI,
+                   "Executed when Save Load UI is opened and matches the Select UI Status property.");
+    AddAnswerEvent(
+        types,
+        {"EventOnAuthenticate", CategoryPath::PLAYGAMES, "Authenticate", &Manager::EventAuthenticate, "Sign In Status"},
+        "m_SignInStatus", SignInStatus::Success,
+        "Executed when user is authenticated and matches the Sign In Status property.");
 
     Present(types.Add<EventOnRequestServerSideAccess>("EventOnRequestServerSideAccess"), CategoryPath::PLAYGAMES,
             "On Play Games Request Server Side Access",

@@ -6,40 +6,28 @@ namespace {
 
 constexpr std::string_view kInventoryNamespace = "OrreryGames.StateMachine.Runtime.Inventory";
 
-// The setters of the bridge are found directly under the flavour's name.
-constexpr PickerTexts kItemOnStateMachineVariable{"State Machine Variable", "State Machine Variable"};
-constexpr PickerTexts kItemOnStateMachineRunnerVariable{"State Machine Runner Variable",
-                                                        "State Machine Runner Variable"};
-
 }  // namespace
 
 void RegisterInventoryProperties(TypeRegistry& types) {
     ValueKind::Register<RuntimeItemKind::Type>(RuntimeItemKind::TypeID);
-    PropertyTable table(types, kInventoryNamespace);
+    PropertyTable table(types);
 
     table.AddGetters<ItemKind>(
-        {"GetItemStateMachine", "Returns the Item value of a State Machine Variable"},
-        {"GetItemStateMachineRunner", "Returns the Item value of a State Machine Runner Variable"});
+        "GetItemStateMachine", "GetItemStateMachineRunner",
+        {.Description = "Returns the Item value of a {0} Variable", .Namespace = kInventoryNamespace});
     table.AddGetters<RuntimeItemKind>(
-        {"GetRuntimeItemStateMachine", "Returns the Runtime Item value of a State Machine Variable"},
-        {"GetRuntimeItemStateMachineRunner", "Returns the Runtime Item value of a State Machine Runner Variable"});
+        "GetRuntimeItemStateMachine", "GetRuntimeItemStateMachineRunner",
+        {.Description = "Returns the Runtime Item value of a {0} Variable", .Namespace = kInventoryNamespace});
     table.AddGetters<ItemOfRuntimeItemKind>(
-        {"GetItemStateMachineFromRuntimeItem",
-         "Returns the Item value of a State Machine Variable with a Runtime Item",
-         {"State Machine Variable from Runtime Item", "Variables/State Machine Variable from Runtime Item"}},
-        {"GetItemStateMachineRunnerFromRuntimeItem",
-         "Returns the Item value of a State Machine Runner Variable with a Runtime Item",
-         {"State Machine Runner Variable from Runtime Item",
-          "Variables/State Machine Runner Variable from Runtime Item"}});
+        "GetItemStateMachineFromRuntimeItem", "GetItemStateMachineRunnerFromRuntimeItem",
+        {.Description = "Returns the Item value of a {0} Variable with a Runtime Item",
+         .Title = "{0} Variable from Runtime Item",
+         .Namespace = kInventoryNamespace});
 
-    table.AddSetters<ItemKind>(
-        {"SetItemStateMachine", "Sets the Item value on a State Machine Variable", kItemOnStateMachineVariable},
-        {"SetItemStateMachineRunner", "Sets the Item value on a State Machine Runner Variable",
-         kItemOnStateMachineRunnerVariable});
-    table.AddSetters<RuntimeItemKind>(
-        {"SetRuntimeItemStateMachine", "Sets the Item value on a State Machine Variable", kItemOnStateMachineVariable},
-        {"SetRuntimeItemStateMachineRunner", "Sets the Item value on a State Machine Runner Variable",
-         kItemOnStateMachineRunnerVariable});
+    const PropertyTexts sets{
+        .Description = "Sets the Item value on a {0} Variable", .CategoryPrefix = "", .Namespace = kInventoryNamespace};
+    table.AddSetters<ItemKind>("SetItemStateMachine", "SetItemStateMachineRunner", sets);
+    table.AddSetters<RuntimeItemKind>("SetRuntimeItemStateMachine", "SetRuntimeItemStateMachineRunner", sets);
 }
 
 }  // namespace statemachine

@@ -5,101 +5,54 @@
 namespace statemachine {
 namespace {
 
-void AddGetters(PropertyTable& table) {
-    table.AddGetters<AnimationKind>(
-        {"GetAnimationStateMachine", "Returns the Animation Clip value of a State Machine Variable"},
-        {"GetAnimationStateMachineRunner", "Returns the Animation Clip value of a State Machine Runner Variable"});
-    table.AddGetters<AudioKind>(
-        {"GetAudioClipStateMachine", "Returns the Audio Clip value of a State Machine Variable"},
-        {"GetAudioClipStateMachineRunner", "Returns the Audio Clip value of a State Machine Runner Variable"});
-    table.AddGetters<BoolKind>(
-        {"GetBoolStateMachine", "Returns the boolean value of a State Machine Variable"},
-        {"GetBoolStateMachineRunner", "Returns the boolean value of a State Machine Runner Variable"});
-    table.AddGetters<ColorKind>(
-        {"GetColorStateMachine", "Returns the Color value of a State Machine Variable"},
-        {"GetColorStateMachineRunner", "Returns the Color value of a State Machine Runner Variable"});
-    table.AddGetters<NumberKind>(
-        {"GetDecimalStateMachine", "Returns the decimal value of a State Machine Variable"},
-        {"GetDecimalStateMachineRunner", "Returns the decimal value of a State Machine Runner Variable"});
-    table.AddGetters<DirectionKind>(
-        {"GetDirectionStateMachine", "Returns the Vector3 value of a State Machine Variable"},
-        {"GetDirectionStateMachineRunner", "Returns the Vector3 value of a State Machine Runner Variable"});
-    table.AddGetters<MaterialKind>(
-        {"GetMaterialStateMachine", "Returns the Material value of a State Machine Variable"},
-        {"GetMaterialStateMachineRunner", "Returns the Material value of a State Machine Runner Variable"});
-    table.AddGetters<PositionKind>(
-        {"GetPositionStateMachine", "Returns the Vector3 value of a State Machine Variable"},
-        {"GetPositionStateMachineRunner", "Returns the Vector3 value of a State Machine Runner Variable"});
-    table.AddGetters<LookRotationKind>(
-        {"GetRotationDirectionStateMachine",
-         "Returns the direction vector value of a State Machine Variable",
-         {"Direction State Machine Variable", "Variables/Direction State Machine Variable"}},
-        {"GetRotationDirectionStateMachineRunner",
-         "Returns the direction vector value of a State Machine Runner Variable",
-         {"Direction State Machine Runner Variable", "Variables/Direction State Machine Runner Variable"}});
-    table.AddGetters<EulerKind>(
-        {"GetRotationEulerStateMachine",
-         "Returns the euler rotation value of a State Machine Variable",
-         {"Euler State Machine Variable", "Variables/Euler State Machine Variable"}},
-        {"GetRotationEulerStateMachineRunner",
-         "Returns the euler rotation value of a State Machine Runner Variable",
-         {"Euler State Machine Runner Variable", "Variables/Euler State Machine Runner Variable"}});
-    table.AddGetters<ScaleKind>(
-        {"GetScaleStateMachine", "Returns the Vector3 value of a State Machine Variable"},
-        {"GetScaleStateMachineRunner", "Returns the Vector3 value of a State Machine Runner Variable"});
-    table.AddGetters<SpriteKind>(
-        {"GetSpriteStateMachine", "Returns the Sprite value of a State Machine Variable"},
-        {"GetSpriteStateMachineRunner", "Returns the Sprite value of a State Machine Runner Variable"});
-    table.AddGetters<TextKind>(
-        {"GetStringStateMachine", "Returns the string value of a State Machine Variable"},
-        {"GetStringStateMachineRunner", "Returns the string value of a State Machine Runner Variable"});
-    table.AddGetters<TextureKind>(
-        {"GetTextureStateMachine", "Returns the Texture value of a State Machine Variable"},
-        {"GetTextureStateMachineRunner", "Returns the Texture value of a State Machine Runner Variable"});
-    table.Add<StateMachineGetter<ListElementKind, FieldGetStateMachineList>>(
-        {"GetSceneObjectStateMachineList",
-         "Returns the Scene Object value of a State Machine Runner List Variable",
-         {"State Machine List Variable", "Variables/State Machine List Variable"}},
-        kStateMachineRunnerVariable);
+PropertyTexts Returns(const std::string& words, std::string_view title = "{0} Variable") {
+    return {"Returns the " + words + " value of a {0} Variable", title};
 }
 
-void AddSceneObjectGetters(PropertyTable& table) {
-    table.AddGetters<SceneObjectKind>(
-        {"GetSceneObjectStateMachine", "Returns the Scene Object value of a State Machine Variable"},
-        {"GetSceneObjectStateMachineRunner", "Returns the Scene Object value of a State Machine Runner Variable"});
+PropertyTexts Sets(const std::string& words) {
+    return {"Sets the " + words + " value of a {0} Variable"};
+}
+
+void AddGetters(PropertyTable& table) {
+    table.AddGetters<AnimationKind>("GetAnimationStateMachine", "GetAnimationStateMachineRunner",
+                                    Returns("Animation Clip"));
+    table.AddGetters<AudioKind>("GetAudioClipStateMachine", "GetAudioClipStateMachineRunner", Returns("Audio Clip"));
+    table.AddGetters<BoolKind>("GetBoolStateMachine", "GetBoolStateMachineRunner", Returns("boolean"));
+    table.AddGetters<ColorKind>("GetColorStateMachine", "GetColorStateMachineRunner", Returns("Color"));
+    table.AddGetters<NumberKind>("GetDecimalStateMachine", "GetDecimalStateMachineRunner", Returns("decimal"));
+    table.AddGetters<DirectionKind>("GetDirectionStateMachine", "GetDirectionStateMachineRunner", Returns("Vector3"));
+    table.AddGetters<MaterialKind>("GetMaterialStateMachine", "GetMaterialStateMachineRunner", Returns("Material"));
+    table.AddGetters<PositionKind>("GetPositionStateMachine", "GetPositionStateMachineRunner", Returns("Vector3"));
+    table.AddGetters<LookRotationKind>("GetRotationDirectionStateMachine", "GetRotationDirectionStateMachineRunner",
+                                       Returns("direction vector", "Direction {0} Variable"));
+    table.AddGetters<EulerKind>("GetRotationEulerStateMachine", "GetRotationEulerStateMachineRunner",
+                                Returns("euler rotation", "Euler {0} Variable"));
+    table.AddGetters<ScaleKind>("GetScaleStateMachine", "GetScaleStateMachineRunner", Returns("Vector3"));
+    table.AddGetters<SpriteKind>("GetSpriteStateMachine", "GetSpriteStateMachineRunner", Returns("Sprite"));
+    table.AddGetters<TextKind>("GetStringStateMachine", "GetStringStateMachineRunner", Returns("string"));
+    table.AddGetters<TextureKind>("GetTextureStateMachine", "GetTextureStateMachineRunner", Returns("Texture"));
+
+    PropertyTexts object = Returns("Scene Object");
+    object.Namespace = kVariablesNamespace;
+    table.AddGetters<SceneObjectKind>("GetSceneObjectStateMachine", "GetSceneObjectStateMachineRunner", object);
+    table.Add<StateMachineGetter<ListElementKind, FieldGetStateMachineList>>(
+        "GetSceneObjectStateMachineList", "State Machine",
+        {"Returns the Scene Object value of a State Machine Runner List Variable", "State Machine List Variable"});
 }
 
 void AddSetters(PropertyTable& table) {
-    table.AddSetters<AnimationKind>(
-        {"SetAnimationStateMachine", "Sets the Animation Clip value of a State Machine Variable"},
-        {"SetAnimationStateMachineRunner", "Sets the Animation Clip value of a State Machine Runner Variable"});
-    table.AddSetters<BoolKind>(
-        {"SetBoolStateMachine", "Sets the boolean value of a State Machine Variable"},
-        {"SetBoolStateMachineRunner", "Sets the boolean value of a State Machine Runner Variable"});
-    table.AddSetters<ColorKind>(
-        {"SetColorStateMachine", "Sets the Color value of a State Machine Variable"},
-        {"SetColorStateMachineRunner", "Sets the Color value of a State Machine Runner Variable"});
-    table.AddSetters<NumberKind>(
-        {"SetNumberStateMachine", "Sets the numeric value of a State Machine Variable"},
-        {"SetNumberStateMachineRunner", "Sets the numeric value of a State Machine Runner Variable"});
-    table.AddSetters<SceneObjectKind>(
-        {"SetSceneObjectStateMachine", "Sets the Scene Object value of a State Machine Variable"},
-        {"SetSceneObjectStateMachineRunner", "Sets the Scene Object value of a State Machine Runner Variable"});
-    table.AddSetters<MaterialKind>(
-        {"SetMaterialStateMachine", "Sets the Material value of a State Machine Variable"},
-        {"SetMaterialStateMachineRunner", "Sets the Material value of a State Machine Runner Variable"});
-    table.AddSetters<SpriteKind>(
-        {"SetSpriteStateMachine", "Sets the Sprite value of a State Machine Variable"},
-        {"SetSpriteStateMachineRunner", "Sets the Sprite value of a State Machine Runner Variable"});
-    table.AddSetters<TextFormKind>(
-        {"SetStringStateMachine", "Sets the string value of a State Machine Variable"},
-        {"SetStringStateMachineRunner", "Sets the string value of a State Machine Runner Variable"});
-    table.AddSetters<TextureKind>(
-        {"SetTextureStateMachine", "Sets the Texture value of a State Machine Variable"},
-        {"SetTextureStateMachineRunner", "Sets the Texture value of a State Machine Runner Variable"});
-    table.AddSetters<VectorKind>(
-        {"SetVector3StateMachine", "Sets the Vector3 value of a State Machine Variable"},
-        {"SetVector3StateMachineRunner", "Sets the Vector3 value of a State Machine Runner Variable"});
+    table.AddSetters<AnimationKind>("SetAnimationStateMachine", "SetAnimationStateMachineRunner",
+                                    Sets("Animation Clip"));
+    table.AddSetters<BoolKind>("SetBoolStateMachine", "SetBoolStateMachineRunner", Sets("boolean"));
+    table.AddSetters<ColorKind>("SetColorStateMachine", "SetColorStateMachineRunner", Sets("Color"));
+    table.AddSetters<NumberKind>("SetNumberStateMachine", "SetNumberStateMachineRunner", Sets("numeric"));
+    table.AddSetters<SceneObjectKind>("SetSceneObjectStateMachine", "SetSceneObjectStateMachineRunner",
+                                      Sets("Scene Object"));
+    table.AddSetters<MaterialKind>("SetMaterialStateMachine", "SetMaterialStateMachineRunner", Sets("Material"));
+    table.AddSetters<SpriteKind>("SetSpriteStateMachine", "SetSpriteStateMachineRunner", Sets("Sprite"));
+    table.AddSetters<TextFormKind>("SetStringStateMachine", "SetStringStateMachineRunner", Sets("string"));
+    table.AddSetters<TextureKind>("SetTextureStateMachine", "SetTextureStateMachineRunner", Sets("Texture"));
+    table.AddSetters<VectorKind>("SetVector3StateMachine", "SetVector3StateMachineRunner", Sets("Vector3"));
 }
 
 }  // namespace
@@ -111,8 +64,6 @@ void RegisterVariableProperties(TypeRegistry& types) {
     PropertyTable table(types);
     AddGetters(table);
     AddSetters(table);
-    PropertyTable objects(types, kVariablesNamespace);
-    AddSceneObjectGetters(objects);
 }
 
 }  // namespace statemachine

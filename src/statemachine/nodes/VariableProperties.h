@@ -41,54 +41,43 @@ public:
     Type Get(const Args& args) const override { return Kind::Read(m_Variable.Get(args)); }
 };
 
-/// Where a designer finds a property in the picker.
-struct PickerTexts {
-    std::string_view Title;
-    std::string_view Category;
+/// The texts of a pair of properties, in which {0} stands for "State Machine" or "State Machine Runner".
+struct PropertyTexts {
+    std::string Description;
+    std::string_view Title = "{0} Variable";
+    std::string_view CategoryPrefix = "Variables/";
+    std::string_view Namespace = kRuntimeNamespace;
 };
 
-inline constexpr PickerTexts kStateMachineVariable{"State Machine Variable", "Variables/State Machine Variable"};
-inline constexpr PickerTexts kStateMachineRunnerVariable{"State Machine Runner Variable",
-                                                         "Variables/State Machine Runner Variable"};
-
-/// One property of a pair. Without picker texts it is found under the plain variable of its flavour.
-struct PropertyRow {
-    std::string_view Name;
-    std::string_view Description;
-    PickerTexts Picker{};
-};
-
-/// Registers properties by the pair: first the one for an asset's variables, then the one for a runner's.
+/// Registers properties by the pair: one for an asset's variables, one for a runner's.
 class PropertyTable {
 public:
-    explicit PropertyTable(TypeRegistry& types, std::string_view ns = kRuntimeNamespace)
-        : m_Types(types), m_Namespace(ns) {}
+    explicit PropertyTable(TypeRegistry& types) : m_Types(types) {}
 
     template <class Kind>
-    void AddGetters(const PropertyRow& asset, const PropertyRow& runner) {
-        Add<StateMachineGetter<Kind, FieldGetStateMachine>>(asset, kStateMachineVariable);
-        Add<StateMachineGetter<Kind, FieldGetStateMachineRunner>>(runner, kStateMachineRunnerVariable);
+    void AddGetters(std::string_view assetName, std::string_view runnerName, const PropertyTexts& texts) {
+        Add<StateMachineGetter<Kind, FieldGetStateMachine>>(assetName, "State Machine", texts);
+        Add<StateMachineGetter<Kind, FieldGetStateMachineRunner>>(runnerName, "State Machine Runner", texts);
     }
 
     template <class Kind>
-    void AddSetters(const PropertyRow& asset, const PropertyRow& runner) {
-        Add<StateMachineSetter<Kind, FieldSetStateMachine>>(asset, kStateMachineVariable);
-        Add<StateMachineSetter<Kind, FieldSetStateMachineRunner>>(runner, kStateMachineRunnerVariable);
+    void AddSetters(std::string_view assetName, std::string_view runnerName, const PropertyTexts& texts) {
+        Add<StateMachineSetter<Kind, FieldSetStateMachine>>(assetName, "State Machine", texts);
+        Add<StateMachineSetter<Kind, FieldSetStateMachineRunner>>(runnerName, "State Machine Runner", texts);
     }
 
     template <class Property>
-    void Add(const PropertyRow& row, const PickerTexts& plain) {
-        const PickerTexts& picker = row.Picker.Title.empty() ? plain : row.Picker;
-        m_Types.Add<Property>(row.Name)
-            .Namespace(m_Namespace)
-            .Title(picker.Title)
-            .Category(picker.Category)
-            .Description(row.Description);
+    void Add(std::string_view name, std::string_view flavour, const PropertyTexts& texts) {
+        const std::string title = Format(texts.Title, flavour);
+        m_Types.Add<Property>(name)
+            .Namespace(texts.Namespace)
+            .Title(title)
+            .Category(std::string(texts.CategoryPrefix) + title)
+            .Description(Format(texts.Description, flavour));
     }
 
 private:
     TypeRegistry& m_Types;
-    std::string_view m_Namespace;
 };
 
 }  // namespace statemachine

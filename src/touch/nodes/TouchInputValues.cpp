@@ -202,31 +202,36 @@ private:
 };
 
 template <class Row>
-void List(TypeBuilder<Row> row, const char* title, const char* category) {
-    row.Title(title).Category(category);
+void ListUnder(TypeBuilder<Row> row, const char* group, const char* title) {
+    row.Title(title).Category(Format("Dedidez/{0}/{1}", group, title));
+}
+
+template <class Row>
+void ListAsDeviceButton(TypeBuilder<Row> row, const char* behaviour) {
+    row.Title(Format("Dedidez Device {0}", behaviour)).Category(Format("Dedidez/Device {0}", behaviour));
 }
 
 // clang-format off
 void AddButtonSources(TypeRegistry& types) {
-    using Edge = InputValueButtonTouchDeviceEdge;
-    List(types.AddRow<InputValueButtonTouchButton>("InputValueButtonTouchButtonPress", &TouchInteraction::EventPress), "Button Press", "Dedidez/Push Button/Button Press");
-    List(types.AddRow<InputValueButtonTouchButton>("InputValueButtonTouchButtonRelease", &TouchInteraction::EventRelease), "Button Release", "Dedidez/Push Button/Button Release");
-    List(types.AddRow<Edge>("InputValueButtonTouchDevicePress", &InputControl::WentDown), "Dedidez Device Press", "Dedidez/Device Press");
-    List(types.AddRow<Edge>("InputValueButtonTouchDeviceRelease", &InputControl::WentUp), "Dedidez Device Release", "Dedidez/Device Release");
-    List(types.Add<InputValueButtonTouchDeviceTimeout>("InputValueButtonTouchDeviceTimeout"), "Dedidez Device Timeout", "Dedidez/Device Timeout");
-    List(types.Add<InputValueButtonTouchDeviceWhilePressing>("InputValueButtonTouchDeviceWhilePressing"), "Dedidez Device While Pressing", "Dedidez/Device While Pressing");
+    ListUnder(types.AddRow<InputValueButtonTouchButton>("InputValueButtonTouchButtonPress", &TouchInteraction::EventPress), "Push Button", "Button Press");
+    ListUnder(types.AddRow<InputValueButtonTouchButton>("InputValueButtonTouchButtonRelease", &TouchInteraction::EventRelease), "Push Button", "Button Release");
+    ListAsDeviceButton(types.AddRow<InputValueButtonTouchDeviceEdge>("InputValueButtonTouchDevicePress", &InputControl::WentDown), "Press");
+    ListAsDeviceButton(types.AddRow<InputValueButtonTouchDeviceEdge>("InputValueButtonTouchDeviceRelease", &InputControl::WentUp), "Release");
+    ListAsDeviceButton(types.Add<InputValueButtonTouchDeviceTimeout>("InputValueButtonTouchDeviceTimeout"), "Timeout");
+    ListAsDeviceButton(types.Add<InputValueButtonTouchDeviceWhilePressing>("InputValueButtonTouchDeviceWhilePressing"), "While Pressing");
 }
 // clang-format on
 
 template <class Kind>
 struct ValueTable {
     template <class Read, class T = std::remove_cvref_t<std::invoke_result_t<Read, Kind&>>>
-    void Add(const char* name, const char* title, const char* category, Read read, T fallback = {}) {
-        List(Types.AddRow<InputValueOfControlType<T, Kind>>(name, std::function<T(Kind&)>(read), fallback), title,
-             category);
+    void Add(const char* name, const char* title, Read read, T fallback = {}) {
+        ListUnder(Types.AddRow<InputValueOfControlType<T, Kind>>(name, std::function<T(Kind&)>(read), fallback), Group,
+                  title);
     }
 
     TypeRegistry& Types;
+    const char* Group;
 };
 
 // clang-format off
@@ -235,23 +240,22 @@ void AddValueSources(TypeRegistry& types) {
     types.Add<InputValueTouchDevice<Vector2, FieldDeviceVector2>>("InputValueVector2TouchDevice");
     types.Add<InputValueVector2GamepadDPad>();
 
-    ValueTable<ControlTypeAnalogStick> sticks{types};
-    sticks.Add("InputValueVector2TouchStickMotion", "Stick Motion", "Dedidez/Analog Stick/Stick Motion", &ControlTypeAnalogStick::StickMotion);
+    ValueTable<ControlTypeAnalogStick> sticks{types, "Analog Stick"};
+    sticks.Add("InputValueVector2TouchStickMotion", "Stick Motion", &ControlTypeAnalogStick::StickMotion);
 
     using Wheel = ControlTypeSteeringWheel;
-    ValueTable<Wheel> wheels{types};
-    wheels.Add("InputValueFloatTouchSteerMotion", "Steer Motion", "Dedidez/Steering Wheel/Steer Motion", &Wheel::SteerMotion);
-    wheels.Add("InputValueVector2TouchSteerMotion", "Steer Motion", "Dedidez/Steering Wheel/Steer Motion", [](Wheel& wheel) { return Vector2{wheel.SteerMotion(), 0}; });
+    ValueTable<Wheel> wheels{types, "Steering Wheel"};
+    wheels.Add("InputValueFloatTouchSteerMotion", "Steer Motion", &Wheel::SteerMotion);
+    wheels.Add("InputValueVector2TouchSteerMotion", "Steer Motion", [](Wheel& wheel) { return Vector2{wheel.SteerMotion(), 0}; });
 
-    // The two-axis source offered as the pinch delta is registered under the pinch scale's name.
     using Pad = ControlTypeGesturePad;
-    ValueTable<Pad> pads{types};
-    pads.Add("InputValueVector2TouchPanDelta", "Pan Delta", "Dedidez/Gesture Pad/Pan Delta", &Pad::PanDelta);
-    pads.Add("InputValueFloatTouchPinchDelta", "Pinch Delta", "Dedidez/Gesture Pad/Pinch Delta", &Pad::PinchDelta);
-    pads.Add("InputValueFloatTouchPinchScale", "Pinch Scale", "Dedidez/Gesture Pad/Pinch Scale", &Pad::PinchScale, 1.0f);
-    pads.Add("InputValueVector2TouchPinchScale", "Pinch Delta", "Dedidez/Gesture Pad/Pinch Delta", [](Pad& pad) { return Vector2::One * pad.PinchDelta; });
-    pads.Add("InputValueFloatTouchTwistDelta", "Twist Delta", "Dedidez/Gesture Pad/Twist Delta", &Pad::TwistDelta);
-    pads.Add("InputValueVector2TouchTwistDelta", "Twist Delta", "Dedidez/Gesture Pad/Twist Delta", [](Pad& pad) { return Vector2::One * pad.TwistDelta; });
+    ValueTable<Pad> pads{types, "Gesture Pad"};
+    pads.Add("InputValueVector2TouchPanDelta", "Pan Delta", &Pad::PanDelta);
+    pads.Add("InputValueFloatTouchPinchDelta", "Pinch Delta", &Pad::PinchDelta);
+    pads.Add("InputValueFloatTouchPinchScale", "Pinch Scale", &Pad::PinchScale, 1.0f);
+    pads.Add("InputValueVector2TouchPinchScale", "Pinch Delta", [](Pad& pad) { return Vector2::One * pad.PinchDelta; });
+    pads.Add("InputValueFloatTouchTwistDelta", "Twist Delta", &Pad::TwistDelta);
+    pads.Add("InputValueVector2TouchTwistDelta", "Twist Delta", [](Pad& pad) { return Vector2::One * pad.TwistDelta; });
 }
 // clang-format on
 

@@ -54,20 +54,6 @@ private:
     HandleAxis m_Axis = HandleAxis::BothXY;
 };
 
-/// The title with its placeholders bare: a number format such as ":N3" is an editor's hint, and the values are shown
-/// as their getters give them.
-std::string WithoutNumberFormats(std::string_view title) {
-    std::string bare;
-    bool isInPlaceholder = false, isInFormat = false;
-    for (const char c : title) {
-        if (c == '{') isInPlaceholder = true;
-        if (c == '}') isInPlaceholder = isInFormat = false;
-        if (c == ':' && isInPlaceholder) isInFormat = true;
-        if (!isInFormat) bare += c;
-    }
-    return bare;
-}
-
 /// A row with two values: a flag or a number, and then a number.
 template <class Kind, class First>
 class InstructionSetTwo final : public TouchNode<Instruction> {
@@ -75,7 +61,7 @@ public:
     using Write = void (*)(Kind& subject, First first, float second);
 
     InstructionSetTwo(const char* title, First first, double second, Write write)
-        : m_First(first), m_Second(second), m_Title(WithoutNumberFormats(title)), m_Write(write) {}
+        : m_First(first), m_Second(second), m_Title(title), m_Write(write) {}
 
     GetterField<First> m_First;
     NumberGetterField m_Second;
@@ -90,7 +76,7 @@ private:
         return {};
     }
 
-    std::string m_Title;
+    const char* m_Title;
     Write m_Write;
 };
 
@@ -119,7 +105,7 @@ void AddStickInstructions(TypeRegistry& types) {
     sticks.AddInstruction("InstructionTouchSetStickArrowThreshold", "Set {0} Arrow Threshold = {1}", "m_Threshold", 0.2, &Stick::SetArrowThreshold);
     sticks.AddInstruction("InstructionTouchSetStickArrowSteps", "Set {0} Arrow Steps = {1}", "m_Steps", 0,
                           [](Stick& stick, double steps) { stick.SetArrowDirectionSteps(ToInt(steps)); });
-    AddSetTwo<Stick>(types, "InstructionTouchSetStickHandleDeadzone", "Set {0} Deadzone = ({1:N3}, {2:N3})", "m_Min", 0.125, "m_Max", 0.925,
+    AddSetTwo<Stick>(types, "InstructionTouchSetStickHandleDeadzone", "Set {0} Deadzone = ({1}, {2})", "m_Min", 0.125, "m_Max", 0.925,
                      [](Stick& stick, double min, float max) { stick.SetDeadzoneMin(float(min)); stick.SetDeadzoneMax(max); });
     types.Add<InstructionTouchSetStickHandleAxis>();
 }
