@@ -1,33 +1,20 @@
 #include "platform/host/Window.h"
 
 #include <SDL.h>
-#include <signal.h>
 
 #include "platform/host/FramePacer.h"
 #include "platform/input/InputAction.h"
 #include "platform/ui/Button.h"
 #include "support/EngineTest.h"
+#include "support/VirtualDisplay.h"
 
 namespace platform {
 namespace {
 
-/// An X server of its own, which is this process's display while it lives.
-class VirtualDisplay {
+/// Draws on a display of its own, through X, whatever else the machine offers.
+class XDisplay : public support::VirtualDisplay {
 public:
-    VirtualDisplay() {
-        int number = 0;
-        if (std::fscanf(m_Output, "%d %d", &m_Process, &number) != 2) throw std::runtime_error("Xvfb did not start");
-        setenv("DISPLAY", Format(":{0}", number).c_str(), true);
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
-    }
-    ~VirtualDisplay() {
-        kill(m_Process, SIGTERM);
-        pclose(m_Output);
-    }
-
-private:
-    std::FILE* m_Output = popen("echo $$; exec Xvfb -displayfd 1 -noreset -screen 0 1280x720x24 2>/dev/null", "r");
-    int m_Process = 0;
+    XDisplay() { SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE); }
 };
 
 class WindowTest : public support::EngineTest {
@@ -52,7 +39,7 @@ protected:
         return action;
     }
 
-    VirtualDisplay m_Display;
+    XDisplay m_Display;
     Window m_Window{Window::Mode::OnScreen};
 };
 
