@@ -34,10 +34,11 @@ private:
         return seconds;
     }
 
-    /// Paced to the wall clock so that it can be watched, but as long in the game however long it took.
+    /// For a replay: paced to the wall clock so that it can be watched, yet always `kFixedFrame` long in the game,
+    /// however long it took. The recording stands in for the player, whose own input is left out.
     double BeginFixedFrame() {
         m_Pacer.WaitForNextFrame(1 / kFixedFrame);
-        m_Window.PumpEvents();
+        m_Window.PumpEvents(Window::PlayerInput::LeftOut);
         return kFixedFrame;
     }
 

@@ -4,6 +4,7 @@
 
 #include "platform/host/FramePacer.h"
 #include "platform/input/InputAction.h"
+#include "platform/input/InputFeed.h"
 #include "platform/ui/Button.h"
 #include "support/EngineTest.h"
 #include "support/VirtualDisplay.h"
@@ -51,6 +52,25 @@ TEST_F(WindowTest, ARealKeyReachesAnActionAndLosingTheFocusReleasesIt) {
     SDL_Window* const other = SDL_CreateWindow("Other", 0, 0, 50, 50, 0);
     Xdotool("search --sync --name Other windowfocus --sync");
     EXPECT_TRUE(Eventually([&] { return !throttle->IsPressed(); }));
+    SDL_DestroyWindow(other);
+}
+
+TEST_F(WindowTest, WhileARecordingStandsInForThePlayerTheirKeysAndFocusAreLeftOut) {
+    const auto throttle = Listen("<Keyboard>/w");
+    const auto jump = Listen("<Keyboard>/space");
+    Service<InputFeed>().Set("<Keyboard>/space", 1.0f);  // held by the recording
+    Xdotool("keydown w");
+    SDL_Window* const other = SDL_CreateWindow("Other", 0, 0, 50, 50, 0);
+    Xdotool("search --sync --name Other windowfocus --sync");
+
+    FramePacer pacer;
+    for (int frame = 0; frame < 1000 && SDL_GetKeyboardFocus() != other; ++frame) {
+        m_Window.PumpEvents(Window::PlayerInput::LeftOut);
+        RunFrames(1, pacer.WaitForNextFrame(100));
+    }
+    EXPECT_EQ(SDL_GetKeyboardFocus(), other);
+    EXPECT_FALSE(throttle->IsPressed());
+    EXPECT_TRUE(jump->IsPressed());
     SDL_DestroyWindow(other);
 }
 
