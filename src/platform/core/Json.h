@@ -81,11 +81,20 @@ public:
     bool operator==(const Json& other) const;
 
 private:
+    static constexpr std::size_t kAbsent = -1;
+
+    std::size_t PositionOf(std::string_view key) const;
+    void Index(std::size_t position);
+    void Occupy(std::size_t position);
+
     Kind m_Kind = Kind::Null;
     double m_Number = 0;
     std::string m_Text;
     std::vector<std::string> m_Keys;
     std::vector<Json> m_Items;
+    // An open-addressed table of the positions of the keys, by their hash, once an object holds too many keys to look
+    // through. Each slot holds a position + 1, or 0 when it is free; the size is a power of two.
+    std::vector<std::size_t> m_Slots;
 };
 
 }  // namespace platform
