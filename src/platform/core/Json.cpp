@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Format.h"
+#include "platform/core/Serialization.h"
 
 namespace platform {
 namespace {
@@ -38,6 +39,7 @@ public:
     bool start_array(std::size_t) { return Open(Json::Array()); }
     bool start_object(std::size_t) { return Open(Json::Object()); }
     bool key(std::string& key) {
+        if (m_Open.back()->Find(key)) Fail(Format("the key \"{0}\" appears twice (keep one of them)", key));
         m_Key = std::move(key);
         return true;
     }
@@ -51,6 +53,23 @@ public:
     }
 
 private:
+    /// Where the innermost open value stands, as "objects[0].components".
+    std::string Where() const {
+        std::string place;
+        for (std::size_t level = 1; level < m_Open.size(); ++level) {
+            const Json& holder = *m_Open[level - 1];
+            if (holder.IsArray()) {
+                place += Format("[{0}]", holder.Size() - 1);
+            } else {
+                place += (place.empty() ? "" : ".") + holder.Keys().back();
+            }
+        }
+        return place;
+    }
+    [[noreturn]] void Fail(std::string_view message) const {
+        Reader(std::string(m_File), nullptr, Where()).Fail(message);
+    }
+
     Json& Place(Json value) {
         if (m_Open.empty()) return m_Root = std::move(value);
         Json& holder = *m_Open.back();

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Format.h"
+#include "support/EngineTest.h"
 
 namespace platform {
 namespace {
+
+using support::RefusalOf;
 
 std::string KeyNumber(int i) {
     return Format("key{0}", i);
@@ -32,6 +35,29 @@ TEST(JsonTest, AnObjectOfAnySizeKeepsTheOrderOfItsKeysAndFindsEach) {
         EXPECT_EQ(again, object) << size;
         EXPECT_EQ(again.Find(KeyNumber(size - 1)), size > 0 ? &again.Items().back() : nullptr) << size;
     }
+}
+
+TEST(JsonTest, ParsingRefusesAKeyTwiceWithItsPlaceWhileCodeMayReplaceOne) {
+    std::string large = "{";
+    for (int i = 0; i < 100; ++i) large += Format("\"{0}\": {1}, ", KeyNumber(i), i);
+    large += R"("key7": 0})";
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"a": 1, "a": 2})", R"(file.json: the key "a" appears twice (keep one of them))"},
+        {R"({"objects": [{"name": "Box", "components": [{"type": "Rigidbody"}], "components": []}]})",
+         R"(file.json: objects[0]: the key "components" appears twice)"},
+        {R"([{"at": 1}, {"at": 2, "control": "<Keyboard>/w", "at": 3}])", R"(file.json: [1]: the key "at" appears)"},
+        {R"({"a": {"b": [0, {"c": {}, "c": []}]}})", R"(file.json: a.b[1]: the key "c")"},
+        {large, R"(file.json: the key "key7" appears twice)"},
+    };
+    for (const auto& [text, message] : cases) {
+        EXPECT_PRED_FORMAT2(testing::IsSubstring, message, RefusalOf([&] { Json::Parse(text, "file.json"); }));
+    }
+
+    // The same key in two objects is no repetition.
+    EXPECT_EQ(Json::Parse(R"([{"at": 1}, {"at": 2}])").Size(), 2u);
+    const Json built = Json::Object({{"a", 1}, {"a", 2}});
+    EXPECT_EQ(built.Size(), 1u);
+    EXPECT_EQ(built["a"], Json(2));
 }
 
 }  // namespace

@@ -196,6 +196,8 @@ TEST_F(ContentTest, BadContentIsRefusedWithItsPlaceAndLeavesTheSceneAlone) {
         {R"({"layer": 32})", "expected a layer from 0 to 31"},
         {R"({"name": )", "line 1"},
         {std::string(100'000, '['), "nested more than 100 levels deep"},
+        {truck(R"("Engine": {"MaxRPM": 1}, "Engine": {})"),
+         R"(scenes/test: objects[0].components[0]: the key "Engine" appears twice)"},
     };
     for (const auto& [objects, message] : cases) {
         EXPECT_PRED_FORMAT2(testing::IsSubstring, message, RefusalOf([&] { LoadScene(objects); }));
