@@ -39,6 +39,8 @@ TEST_F(ProgramTest, BadArgumentsAndContentEndWithOneMessageAndStatusTwo) {
          R"(box.json: objects[0]: the key "components" appears twice)"},
         {{m_Scene, "--input", m_Folder.Write("at.json", R"([{"at": 0.5, "control": "<Keyboard>/w", "at": 2}])")},
          R"(at.json: [0]: the key "at" appears twice)"},
+        {{m_Folder.Write("nul.json", R"({"objects": [{"components": [{"type": "Rigid\u0000body"}]}]})")},
+         R"(unknown type "Rigid\u0000body" for a SceneComponent (did you mean "Rigidbody"?))"},
     };
     for (auto [arguments, message] : cases) {
         arguments.push_back("--headless");

@@ -7,6 +7,7 @@
 
 #include "platform/core/Format.h"
 #include "platform/core/Serialization.h"
+#include "platform/core/Text.h"
 
 namespace platform {
 namespace {
@@ -138,6 +139,8 @@ double ShortestDecimal(float value) {
 }
 
 }  // namespace
+
+ContentError::ContentError(std::string_view message) : std::runtime_error(EscapeControlCharacters(message)) {}
 
 Json::Json() = default;
 Json::Json(const Json&) = default;

@@ -13,7 +13,8 @@ namespace platform {
 
 /// Data that cannot be used. The message names the file, the place and the culprit, and a remedy where there is one.
 struct ContentError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    /// Control characters in the message (a NUL inside a name, say) are written as escapes, so that all of it shows.
+    explicit ContentError(std::string_view message);
 };
 
 struct JsonStyle {

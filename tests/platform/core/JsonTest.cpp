@@ -60,5 +60,12 @@ TEST(JsonTest, ParsingRefusesAKeyTwiceWithItsPlaceWhileCodeMayReplaceOne) {
     EXPECT_EQ(built["a"], Json(2));
 }
 
+TEST(JsonTest, ARefusalShowsEveryCharacterOfItsCulprit) {
+    const ContentError error(Format("unknown type \"{0}\"", std::string("Tru\0ck\n\x1f\x7f", 9)));
+    EXPECT_EQ(std::string(error.what()), R"(unknown type "Tru\u0000ck\n\u001f\u007f")");
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, R"(the key "a\u0000b")",
+                        RefusalOf([] { Json::Parse(R"({"a\u0000b": 1, "a\u0000b": 2})"); }));
+}
+
 }  // namespace
 }  // namespace platform

@@ -198,6 +198,7 @@ TEST_F(ContentTest, BadContentIsRefusedWithItsPlaceAndLeavesTheSceneAlone) {
         {std::string(100'000, '['), "nested more than 100 levels deep"},
         {truck(R"("Engine": {"MaxRPM": 1}, "Engine": {})"),
          R"(scenes/test: objects[0].components[0]: the key "Engine" appears twice)"},
+        {R"({"components": [{"type": "Tru\u0000ck"}]})", R"(unknown type "Tru\u0000ck" for a SceneComponent)"},
     };
     for (const auto& [objects, message] : cases) {
         EXPECT_PRED_FORMAT2(testing::IsSubstring, message, RefusalOf([&] { LoadScene(objects); }));
