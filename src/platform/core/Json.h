@@ -47,7 +47,8 @@ public:
     static Json Array(std::initializer_list<Json> items = {});
     static Json Object(std::initializer_list<std::pair<std::string_view, Json>> members = {});
 
-    /// Throws a `ContentError` that names `file`, the line and the column.
+    /// Throws a `ContentError` that names `file`, the line and the column; for a key given twice in one object, `file`,
+    /// the object's place and the key.
     static Json Parse(std::string_view text, std::string_view file = "JSON");
     /// Numbers that JSON cannot hold are written as "Infinity", "-Infinity" and "NaN".
     std::string Dump(JsonStyle style = {}) const;
