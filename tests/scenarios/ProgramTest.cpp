@@ -50,6 +50,12 @@ TEST_F(ProgramTest, BadArgumentsAndContentEndWithOneMessageAndStatusTwo) {
         {{m_Scene, "--input", "/no/such.json"}, "/no/such.json: cannot read"},
         {{m_Scene, "--input", m_Folder.Write("keys.json", R"([{"at": 0, "control": "<Mouse>/w", "value": 1}])")},
          R"(keys.json: [0].control: <Mouse> has no control "w")"},
+        {{m_Folder.Write("box.json", R"({"objects": [{"components": [{"type": "Rigidbody"}], "components": []}]})")},
+         R"(box.json: objects[0]: the key "components" appears twice)"},
+        {{m_Scene, "--input", m_Folder.Write("at.json", R"([{"at": 0.5, "control": "<Keyboard>/w", "at": 2}])")},
+         R"(at.json: [0]: the key "at" appears twice)"},
+        {{m_Folder.Write("nul.json", R"({"objects": [{"components": [{"type": "Rigid\u0000body"}]}]})")},
+         R"(unknown type "Rigid\u0000body" for a SceneComponent (did you mean "Rigidbody"?))"},
     };
     for (auto [arguments, message] : cases) {
         arguments.push_back("--headless");
