@@ -64,7 +64,8 @@ void FollowShot::OnAfterFrame() {
     if (!target) return;
     const float step = Time::RealDelta();
     const Vector3 position = target->Position();
-    if (!m_Anchor) m_Yaw = target->EulerAngles().y;
+    if (!m_Anchor) m_Yaw = (m_HasShot ? *target : Owner()).EulerAngles().y;
+    m_HasShot = true;
     if (!m_Anchor || platform::Distance(*m_Anchor, position) > kLongestLag) m_Anchor = position;
     m_Anchor = SmoothDamp(*m_Anchor, position, m_AnchorVelocity, SmoothTime, step);
 
