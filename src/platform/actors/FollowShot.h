@@ -39,6 +39,7 @@ private:
 
     bool HoldsCursor() const;
     void ApplyCursorLock() const;
+    Vector3 Pivot(const Quaternion& rotation, const SceneObject& target) const;
 
     float m_Yaw = 0;
     std::optional<Vector3> m_Anchor;  // trails the target; none until the first frame
