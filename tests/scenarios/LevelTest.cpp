@@ -210,6 +210,13 @@ TEST_F(LevelTest, ALaterStartLoadsThePlaceTheLootTheStepAndTheNight) {
     EXPECT_THAT(play.Texts(kLampIsLit), ElementsAre("0", "1"));
 }
 
+TEST_F(LevelTest, OpeningTheMenuPutsAwayTheNoticeBehindIt) {
+    const Playthrough play = Play({{0.2, "escape"}, {0.4, "f5"}, {1, "escape"}}, 2);
+    EXPECT_THAT(play.Texts(kNotice), ElementsAre("Game saved"));
+    EXPECT_EQ(play.At(0.8, kNoticeShows), 1);
+    EXPECT_EQ(play.At(1.5, kNoticeShows), 0);
+}
+
 TEST_F(LevelTest, ItIsNoonAtTheStartAndTheDayLastsForTheQuest) {
     const Playthrough play = Play({}, 10);
     EXPECT_NEAR(play.At(0, kHour), 12, 0.01);

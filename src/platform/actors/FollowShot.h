@@ -44,8 +44,8 @@ private:
     float m_Yaw = 0;
     std::optional<Vector3> m_Anchor;  // trails the target; none until the first frame
     Vector3 m_AnchorVelocity;
-    float m_Clearance = 1;  // the share of the way out to the camera that is free
-    bool m_HasShot = false;
+    float m_Clearance = 1;   // the share of the way out to the camera that is free
+    bool m_HasShot = false;  // after its first frame: from then on an enable starts behind the target
 };
 
 }  // namespace platform
