@@ -119,6 +119,14 @@ TEST_F(ProgramTest, AReplayWithoutADataFolderKeepsItsSavesInANewOneAndSaysWhere)
     EXPECT_EQ(play.ExitStatus, 0) << play.Log;
     EXPECT_TRUE(fs::exists(m_Folder.Path() + "/user/dreadmire/preferences.json"));
     EXPECT_EQ(std::distance(fs::directory_iterator(temporary), fs::directory_iterator()), 1);
+
+    const std::string unknownKey =
+        m_Folder.Write("bad.json", R"([{"at": 0, "control": "<Keyboard>/nokey", "value": 1}])");
+    const auto refused =
+        RunProgram({"level", "--headless", "--input", unknownKey}, support::DataFolder::OfItsOwnChoice);
+    EXPECT_EQ(refused.ExitStatus, 2) << refused.Log;
+    EXPECT_EQ(refused.Log.find("keeps its saves"), std::string::npos) << refused.Log;
+    EXPECT_EQ(std::distance(fs::directory_iterator(temporary), fs::directory_iterator()), 1);  // none left behind
 }
 
 }  // namespace
