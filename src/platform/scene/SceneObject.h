@@ -33,7 +33,7 @@ public:
     ~SceneObject() override;
 
     const std::string& Name() const { return m_Name; }
-    void SetName(std::string name) { m_Name = std::move(name); }
+    void SetName(std::string name);
     const std::string& Tag() const { return m_Tag; }
     void SetTag(std::string tag) { m_Tag = std::move(tag); }
     int Layer() const { return m_Layer; }
