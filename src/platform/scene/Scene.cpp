@@ -96,21 +96,22 @@ Ref<SceneObject> Scene::FindByWalking(std::string_view path, Search search) {
 }
 
 Ref<SceneObject> Scene::FindWithTag(std::string_view tag) {
-    return FirstWhere(Service<Scene>().m_Roots, Search::ActiveOnly,
-                      [tag](const SceneObject& object) { return object.Tag() == tag; });
+    const auto tagged = [tag](const SceneObject& object) { return object.Tag() == tag; };
+    return FirstWhere(Service<Scene>().m_Roots, Search::ActiveOnly, tagged);
 }
 
 std::vector<Ref<SceneObject>> Scene::FindAllWithTag(std::string_view tag) {
     std::vector<Ref<SceneObject>> found;
-    FirstWhere(Service<Scene>().m_Roots, Search::ActiveOnly, [&](SceneObject& object) {
+    const auto collect = [&](SceneObject& object) {
         if (object.Tag() == tag) found.emplace_back(object);
         return false;
-    });
+    };
+    FirstWhere(Service<Scene>().m_Roots, Search::ActiveOnly, collect);
     return found;
 }
 
-SceneObject* Scene::FirstWhere(const SceneObject::Objects& objects, Search search,
-                               const std::function<bool(SceneObject&)>& matches) {
+template <class Matches>
+SceneObject* Scene::FirstWhere(const SceneObject::Objects& objects, Search search, Matches& matches) {
     for (const auto& object : objects) {
         if (object->m_IsDoomed || !object->IsSearched(search)) continue;
         if (matches(*object)) return object.get();

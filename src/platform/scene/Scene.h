@@ -83,8 +83,9 @@ private:
     };
 
     static Ref<SceneObject> FindByWalking(std::string_view path, Search search);
-    static SceneObject* FirstWhere(const SceneObject::Objects& objects, Search search,
-                                   const std::function<bool(SceneObject&)>& matches);
+    /// Depth first; `matches(SceneObject&)` says when to stop.
+    template <class Matches>
+    static SceneObject* FirstWhere(const SceneObject::Objects& objects, Search search, Matches& matches);
     static void AddSubtree(Casualties& casualties, const std::shared_ptr<SceneObject>& object);
     static void RunLastHooks(const Casualties& casualties);
 

@@ -166,13 +166,18 @@ public:
         CollectComponents(found, search);
         return found;
     }
+    /// Calls `visit(T&)` for each component that `GetComponentsInChildren` gives, in its order, without allocating.
+    template <class T, class Visit>
+    void ForEachComponentInChildren(Search search, Visit&& visit) const {
+        ForEachComponent<T>(visit);
+        ForEachChild([&](const SceneObject& child) {
+            if (child.IsSearched(search)) child.ForEachComponentInChildren<T>(search, visit);
+        });
+    }
     /// Appends to `found` what `GetComponentsInChildren` gives.
     template <class T>
     void CollectComponents(std::vector<Ref<T>>& found, Search search) const {
-        ForEachComponent<T>([&](T& match) { found.emplace_back(match); });
-        ForEachChild([&](const SceneObject& child) {
-            if (child.IsSearched(search)) child.CollectComponents(found, search);
-        });
+        ForEachComponentInChildren<T>(search, [&](T& match) { found.emplace_back(match); });
     }
     /// The first component that is a `type`.
     Ref<SceneComponent> GetComponent(const TypeInfo& type) const;
