@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kFramesPerIteration = 60;  // one second of game time
 
-/// Puts computer drivers on the ring road's waypoints, each facing the next one, and a grid of guards on the
+/// Puts computer drivers on the ring road, each facing the next waypoint, and a grid of guards on the
 /// fields beside the road, where they look about, listen and think, since nobody there is worth chasing.
 void Crowd(int drivers, int guards) {
     const auto driver = Assets::Load<ObjectTemplate>("templates/level/road-driver");
@@ -21,11 +21,14 @@ void Crowd(int drivers, int guards) {
         if (!point) break;
         points.push_back(point);
     }
+    // Evenly round the circuit, so that however many there are, no two cars start inside each other.
     for (int i = 0; i < drivers; ++i) {
-        const Vector3 from = points[std::size_t(i) % points.size()]->Position();
-        const Vector3 to = points[std::size_t(i + 1) % points.size()]->Position();
-        driver->Instantiate(
-            {.Position = from + Vector3::Up * 0.5f, .Rotation = Quaternion::LookRotation((to - from).WithY(0))});
+        const float along = float(i) * float(points.size()) / float(drivers);
+        const auto point = ToInt<std::size_t>(along);
+        const Vector3 from = points[point]->Position();
+        const Vector3 to = points[(point + 1) % points.size()]->Position();
+        driver->Instantiate({.Position = Lerp(from, to, along - float(point)) + Vector3::Up * 0.5f,
+                             .Rotation = Quaternion::LookRotation((to - from).WithY(0))});
     }
     const auto guard = Assets::Load<ObjectTemplate>("templates/level/guard");
     for (int i = 0; i < guards; ++i) {
