@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <tuple>
 
 namespace platform {
 namespace {
@@ -10,18 +11,29 @@ char Lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+/// The fewest insertions, deletions, replacements and swaps of neighbours that turn `a` into `b`, whatever the case.
 std::size_t EditDistance(std::string_view a, std::string_view b) {
-    std::vector<std::size_t> row(b.size() + 1);
-    std::iota(row.begin(), row.end(), 0);
+    // Three rows of the table: before the last, the last, and the one being filled in.
+    std::vector<std::size_t> beforeLast(b.size() + 1), last(b.size() + 1), row(b.size() + 1);
+    std::iota(last.begin(), last.end(), 0);
     for (std::size_t i = 0; i < a.size(); ++i) {
-        std::size_t diagonal = row[0]++;
+        row[0] = i + 1;
         for (std::size_t j = 0; j < b.size(); ++j) {
-            const std::size_t replaced = diagonal + (Lower(a[i]) != Lower(b[j]));
-            diagonal = row[j + 1];
-            row[j + 1] = std::min({replaced, row[j] + 1, row[j + 1] + 1});
+            const bool isSame = Lower(a[i]) == Lower(b[j]);
+            row[j + 1] = std::min({last[j] + !isSame, last[j + 1] + 1, row[j] + 1});
+            const bool isSwap = i > 0 && j > 0 && Lower(a[i]) == Lower(b[j - 1]) && Lower(a[i - 1]) == Lower(b[j]);
+            if (isSwap) row[j + 1] = std::min(row[j + 1], beforeLast[j - 1] + 1);
         }
+        std::swap(beforeLast, last);
+        std::swap(last, row);
     }
-    return row.back();
+    return last.back();
+}
+
+/// Near enough to be what was meant: at most one edit in three letters of the longer name. A slip in a long name is
+/// still found, and a short name is not matched with another that merely has as few letters.
+bool IsNear(std::string_view culprit, std::string_view name, std::size_t distance) {
+    return 3 * distance <= std::max(culprit.size(), name.size());
 }
 
 }  // namespace
@@ -57,9 +69,16 @@ std::int32_t HashText(std::string_view text) {
 std::string DidYouMean(std::string_view culprit, const std::vector<std::string>& known) {
     constexpr std::size_t kLongestCompared = 200;
     culprit = culprit.substr(0, kLongestCompared);
-    const auto nearest =
-        std::ranges::min_element(known, {}, [&](const std::string& name) { return EditDistance(culprit, name); });
-    return nearest == known.end() ? "" : " (did you mean \"" + *nearest + "\"?)";
+    const std::string* nearest = nullptr;
+    std::size_t nearestDistance = 0;
+    for (const std::string& name : known) {
+        const std::size_t distance = EditDistance(culprit, name);
+        const bool isNearest = !nearest || distance < nearestDistance;
+        if (isNearest && IsNear(culprit, name, distance))
+            std::tie(nearest, nearestDistance) = std::pair(&name, distance);
+    }
+    if (!nearest) return "";
+    return " (did you mean \"" + *nearest + "\"?)";
 }
 
 }  // namespace platform

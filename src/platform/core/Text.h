@@ -16,7 +16,7 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 /// A well-mixed hash that is the same in every run and on every machine.
 std::int32_t HashText(std::string_view text);
 
-/// ` (did you mean "MaxRPM"?)` for the known name nearest to `culprit`; empty when no name is known.
+/// ` (did you mean "MaxRPM"?)` for the known name nearest to `culprit`; empty when none is near.
 std::string DidYouMean(std::string_view culprit, const std::vector<std::string>& known);
 
 }  // namespace platform
