@@ -35,7 +35,7 @@ constexpr const char* kWatchHelp =
     "Print OBJECT's position, or OBJECT:Component.Value, as CSV, a row a frame; one value each, so repeat --watch "
     "for more";
 constexpr const char* kScreenshotHelp = "Save the last frame as PNG; with --headless it needs no display";
-constexpr const char* kDataFolderHelp = "Where saves and preferences go; a replay's go to a new folder";
+constexpr const char* kDataFolderHelp = "Where saves and preferences go; without it, a replay's go to a new folder";
 
 constexpr const char* kReplayFormat =
     R"(A file for --input is a JSON list of entries, each due "at" a time in seconds of the run:

@@ -35,11 +35,13 @@ bool IsReplay(const Options& options) {
 
 /// A replay presses keys that save and sign in. Unless it is told where, it keeps what it writes in a new folder of its
 /// own, so that the player's saves stay as they were.
-std::string DataFolderFor(const Options& options) {
-    if (!IsReplay(options) || options.DataFolderIsChosen) return options.DataFolder;
+bool NeedsFolderOfItsOwn(const Options& options) {
+    return IsReplay(options) && !options.DataFolderIsChosen;
+}
+
+std::string MakeFolderOfItsOwn() {
     std::string folder = (std::filesystem::temp_directory_path() / "dreadmire-replay-XXXXXX").string();
     if (!mkdtemp(folder.data())) throw HostError(Format("cannot make a folder for the replay's saves in {0}", folder));
-    Log::Info("The replay keeps its saves in {0} (--data-dir chooses another folder).", folder);
     return folder;
 }
 
@@ -61,11 +63,13 @@ std::unique_ptr<Frontend> MakeFrontend(const Options& options) {
     return MakeWindowFrontend(IsReplay(options) ? FrameLength::Fixed : FrameLength::Measured);
 }
 
-void Play(const Options& options) {
-    Engine engine({options.ContentFolder, DataFolderFor(options), options.Seed, options.Mobile}, [&options] {
+void Play(const Options& options, const std::string& dataFolder) {
+    Engine engine({options.ContentFolder, dataFolder, options.Seed, options.Mobile}, [&options] {
         if (options.ScreenSize) Screen::SetSize(options.ScreenSize->first, options.ScreenSize->second);
     });
     InputReplay replay = IsReplay(options) ? InputReplay::Load(options.InputFile) : InputReplay();
+    if (NeedsFolderOfItsOwn(options))
+        Log::Info("The replay keeps its saves in {0} (--data-dir chooses another folder).", dataFolder);
     const std::optional<double> length = RunLength(options, replay);
     LoadFirstScene(options.Scene);
     const std::unique_ptr<Frontend> frontend = MakeFrontend(options);
@@ -76,6 +80,23 @@ void Play(const Options& options) {
         watch.PrintRow(Service<Clock>().RealTime);
     }
     if (!options.ScreenshotFile.empty()) frontend->SaveScreenshot(options.ScreenshotFile);
+}
+
+/// A run that fails before it writes anything, such as one with a bad --input file, leaves no empty folder behind.
+void PlayInFolderOfItsOwn(const Options& options) {
+    const std::string folder = MakeFolderOfItsOwn();
+    try {
+        Play(options, folder);
+    } catch (...) {
+        std::error_code isNotEmpty;  // then it holds what the run wrote, and stays
+        std::filesystem::remove(folder, isNotEmpty);
+        throw;
+    }
+}
+
+void Play(const Options& options) {
+    if (NeedsFolderOfItsOwn(options)) return PlayInFolderOfItsOwn(options);
+    Play(options, options.DataFolder);
 }
 
 }  // namespace

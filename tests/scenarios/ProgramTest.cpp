@@ -50,6 +50,12 @@ TEST_F(ProgramTest, BadArgumentsAndContentEndWithOneMessageAndStatusTwo) {
         {{m_Scene, "--input", "/no/such.json"}, "/no/such.json: cannot read"},
         {{m_Scene, "--input", m_Folder.Write("keys.json", R"([{"at": 0, "control": "<Mouse>/w", "value": 1}])")},
          R"(keys.json: [0].control: <Mouse> has no control "w")"},
+        {{m_Folder.Write("box.json", R"({"objects": [{"components": [{"type": "Rigidbody"}], "components": []}]})")},
+         R"(box.json: objects[0]: the key "components" appears twice)"},
+        {{m_Scene, "--input", m_Folder.Write("at.json", R"([{"at": 0.5, "control": "<Keyboard>/w", "at": 2}])")},
+         R"(at.json: [0]: the key "at" appears twice)"},
+        {{m_Folder.Write("nul.json", R"({"objects": [{"components": [{"type": "Rigid\u0000body"}]}]})")},
+         R"(unknown type "Rigid\u0000body" for a SceneComponent (did you mean "Rigidbody"?))"},
     };
     for (auto [arguments, message] : cases) {
         arguments.push_back("--headless");
@@ -113,6 +119,14 @@ TEST_F(ProgramTest, AReplayWithoutADataFolderKeepsItsSavesInANewOneAndSaysWhere)
     EXPECT_EQ(play.ExitStatus, 0) << play.Log;
     EXPECT_TRUE(fs::exists(m_Folder.Path() + "/user/dreadmire/preferences.json"));
     EXPECT_EQ(std::distance(fs::directory_iterator(temporary), fs::directory_iterator()), 1);
+
+    const std::string unknownKey =
+        m_Folder.Write("bad.json", R"([{"at": 0, "control": "<Keyboard>/nokey", "value": 1}])");
+    const auto refused =
+        RunProgram({"level", "--headless", "--input", unknownKey}, support::DataFolder::OfItsOwnChoice);
+    EXPECT_EQ(refused.ExitStatus, 2) << refused.Log;
+    EXPECT_EQ(refused.Log.find("keeps its saves"), std::string::npos) << refused.Log;
+    EXPECT_EQ(std::distance(fs::directory_iterator(temporary), fs::directory_iterator()), 1);  // none left behind
 }
 
 }  // namespace

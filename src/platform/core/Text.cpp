@@ -4,6 +4,8 @@
 #include <numeric>
 #include <tuple>
 
+#include "platform/core/Format.h"
+
 namespace platform {
 namespace {
 
@@ -36,7 +38,36 @@ bool IsNear(std::string_view culprit, std::string_view name, std::size_t distanc
     return 3 * distance <= std::max(culprit.size(), name.size());
 }
 
+/// The letter of JSON's two-character escape of `c`; 0 when it has none.
+char ShortEscape(char c) {
+    switch (c) {
+        case '\b': return 'b';
+        case '\f': return 'f';
+        case '\n': return 'n';
+        case '\r': return 'r';
+        case '\t': return 't';
+        default: return 0;
+    }
+}
+
 }  // namespace
+
+std::string EscapeControlCharacters(std::string_view text, bool keepLineBreaks) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        const auto code = static_cast<unsigned char>(c);
+        const bool isControl = code < 0x20 || code == 0x7f;
+        if (!isControl || (c == '\n' && keepLineBreaks)) {
+            escaped += c;
+        } else if (const char letter = ShortEscape(c)) {
+            escaped += {'\\', letter};
+        } else {
+            escaped += Format("\\u{0:04x}", code);
+        }
+    }
+    return escaped;
+}
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;

@@ -16,6 +16,10 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 /// A well-mixed hash that is the same in every run and on every machine.
 std::int32_t HashText(std::string_view text);
 
+/// The text with each control character written as in JSON ("\n", "\u0000"), so that all of it shows when printed.
+/// Line breaks stay as they are when `keepLineBreaks` is set.
+std::string EscapeControlCharacters(std::string_view text, bool keepLineBreaks = false);
+
 /// ` (did you mean "MaxRPM"?)` for the known name nearest to `culprit`; empty when none is near.
 std::string DidYouMean(std::string_view culprit, const std::vector<std::string>& known);
 

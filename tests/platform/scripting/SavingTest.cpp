@@ -2,13 +2,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <filesystem>
-
 #include "ScriptTest.h"
 #include "platform/core/Files.h"
 #include "platform/scripting/saving/AudioManager.h"
 #include "platform/scripting/saving/SaveLoadManager.h"
 #include "platform/scripting/saving/StorageFile.h"
+#include "support/FullDisk.h"
 
 namespace platform {
 namespace {
@@ -133,10 +132,12 @@ TEST_F(SavingTest, ADamagedSaveIsReportedAndSetAside) {
 
 TEST_F(SavingTest, ASaveThatCannotBeWrittenFailsItsListAndLeavesTheOldOne) {
     SaveCoins(1);
-    std::filesystem::create_directory(StorageFile::Path() + ".tmp");
     const auto purse = AddPurse();
     purse->Set("coins", 2);
-    Read<InstructionList>(List({R"("InstructionSaveGame")", Say("saved")})).Run({});
+    {
+        const support::FullDisk full;
+        Read<InstructionList>(List({R"("InstructionSaveGame")", Say("saved")})).Run({});
+    }
     EXPECT_TRUE(TakeLog("cannot write"));
     EXPECT_EQ(Heard(), "");
     Load();
