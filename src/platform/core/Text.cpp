@@ -89,9 +89,15 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 std::int32_t HashText(std::string_view text) {
+    return HashText({text});
+}
+
+std::int32_t HashText(std::initializer_list<std::string_view> pieces) {
     // FNV-1a, then an avalanche, so that texts that differ in their last character land far apart.
     std::uint32_t hash = 2166136261u;
-    for (char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    for (const std::string_view piece : pieces) {
+        for (char c : piece) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    }
     hash = (hash ^ (hash >> 16)) * 0x85ebca6bu;
     hash = (hash ^ (hash >> 13)) * 0xc2b2ae35u;
     return static_cast<std::int32_t>(hash ^ (hash >> 16));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,8 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
 /// A well-mixed hash that is the same in every run and on every machine.
 std::int32_t HashText(std::string_view text);
+/// The hash of the pieces written one after another, without joining them.
+std::int32_t HashText(std::initializer_list<std::string_view> pieces);
 
 /// The text with each control character written as in JSON ("\n", "\u0000"), so that all of it shows when printed.
 /// Line breaks stay as they are when `keepLineBreaks` is set.

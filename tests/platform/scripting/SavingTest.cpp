@@ -144,6 +144,28 @@ TEST_F(SavingTest, ASaveThatCannotBeWrittenFailsItsListAndLeavesTheOldOne) {
     EXPECT_EQ(purse->Get("coins"), Value(1));
 }
 
+TEST_F(SavingTest, AFailureListHandlesAFailedSaveAndEndsOnlyTheListThatHoldsIt) {
+    const std::string save = R"({"type": "InstructionSaveGame", "m_OnFailure": )" + List({Say("failed")}) + "}";
+    const std::string nested = R"({"type": "InstructionIf", "m_Then": )" + List({save, Say("saved")}) + "}";
+    const auto script = Read<InstructionList>(List({nested, Say("after")}));
+    SaveCoins(1);
+    const auto purse = AddPurse();
+    purse->Set("coins", 2);
+    {
+        const support::FullDisk full;
+        EXPECT_FALSE(script.Run({}).HasFailed());
+    }
+    EXPECT_TRUE(TakeLog("cannot write"));
+    EXPECT_EQ(Heard(), "failedafter") << "the failure list runs in place of the rest of its list";
+    Load();
+    EXPECT_EQ(purse->Get("coins"), Value(1));
+
+    purse->Set("coins", 3);
+    script.Run({});
+    EXPECT_EQ(Heard(), "failedaftersavedafter");
+    EXPECT_EQ(CoinsAfterRestart(), Value(3));
+}
+
 TEST_F(SavingTest, AProcessKilledWhileSavingLeavesAWholeSave) {
     const std::string padding(50'000, 'x');
     SaveCoins(1);
