@@ -31,5 +31,19 @@ BENCHMARK(Level)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+/// Drivers alone, then guards alone, with the empty level to measure them against: the cost of one unit is the time
+/// of a game second less the empty level's, divided by the count.
+void CrowdSizes(benchmark::internal::Benchmark* level) {
+    for (const int drivers : {0, 8, 32, 64}) level->Args({drivers, 0});
+    for (const int guards : {100, 200, 400, 800}) level->Args({0, guards});
+}
+
+BENCHMARK(Level)
+    ->Name("LevelCrowd")
+    ->ArgNames({"drivers", "guards"})
+    ->Apply(CrowdSizes)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 }  // namespace
 }  // namespace platform

@@ -35,8 +35,10 @@ void Perception::OnFrame() {
 }
 
 void Perception::FollowCharacterClock() {
-    const Ref<Character> character = GetComponent<Character>();
-    m_Clock = character ? character->Clock : TimeMode::GameTime;
+    // Components only join the end of an object's list, so the first living character stays the first until it is
+    // destroyed; only without one is there anything to look for.
+    if (!m_Character || m_Character->IsDoomed()) m_Character = GetComponent<Character>();
+    m_Clock = m_Character ? m_Character->Clock : TimeMode::GameTime;
 }
 
 void Perception::ListenToCortex() {

@@ -4,6 +4,10 @@
 #include "perception/senses/TSensor.h"
 #include "platform/scripting/support/TimeMode.h"
 
+namespace platform {
+class Character;
+}
+
 namespace perception {
 
 /// Makes its object a perceiver. Its senses raise its awareness of the targets that it has been told to track, and time
@@ -95,6 +99,7 @@ private:
     Cortex m_Cortex{*this};
     Args m_Args;
     TimeMode m_Clock = TimeMode::GameTime;
+    Ref<Character> m_Character;  // whose clock it keeps
     Ref<SceneObject> m_LastNoticedEvidence;
 };
 

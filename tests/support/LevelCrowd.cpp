@@ -17,11 +17,14 @@ void AddLevelCrowd(int drivers, int guards) {
         if (!point) break;
         points.push_back(point);
     }
+    // Evenly round the circuit, so that however many there are, no two cars start inside each other.
     for (int i = 0; i < drivers; ++i) {
-        const Vector3 from = points[std::size_t(i) % points.size()]->Position();
-        const Vector3 to = points[std::size_t(i + 1) % points.size()]->Position();
-        driver->Instantiate(
-            {.Position = from + Vector3::Up * 0.5f, .Rotation = Quaternion::LookRotation((to - from).WithY(0))});
+        const float along = float(i) * float(points.size()) / float(drivers);
+        const auto point = ToInt<std::size_t>(along);
+        const Vector3 from = points[point]->Position();
+        const Vector3 to = points[(point + 1) % points.size()]->Position();
+        driver->Instantiate({.Position = Lerp(from, to, along - float(point)) + Vector3::Up * 0.5f,
+                             .Rotation = Quaternion::LookRotation((to - from).WithY(0))});
     }
     const auto guard = Assets::Load<ObjectTemplate>("templates/level/guard");
     for (int i = 0; i < guards; ++i) {

@@ -163,6 +163,29 @@ TEST_F(CharacterTest, AGestureMovesItsBonesAndCompletesEvenWhenInterrupted) {
     EXPECT_TRUE(next.IsDone());
 }
 
+TEST_F(CharacterTest, AStandingFigureTakesBackTheBonesThatOthersTurnedButNotThoseThatLeftIt) {
+    const auto character = SpawnCharacter();
+    RunSeconds(1);
+    const Ref<SceneObject> arm = character->FindBone(Bone::RightUpperArm),
+                           leg = character->FindBone(Bone::LeftUpperLeg);
+    const Quaternion armAtRest = arm->LocalRotation();
+    const Vector3 legAtRest = leg->LocalPosition();
+    const Quaternion bent = Quaternion::Euler(40, 0, 0);
+
+    arm->SetLocalRotation(bent);
+    leg->SetLocalPosition(legAtRest + Vector3::Up);
+    RunFrames();
+    EXPECT_EQ(arm->LocalRotation(), armAtRest);
+    EXPECT_EQ(leg->LocalPosition(), legAtRest);
+
+    arm->SetParent({});
+    arm->SetLocalRotation(bent);
+    const Quaternion left = arm->LocalRotation();
+    RunFrames(2);
+    EXPECT_EQ(arm->LocalRotation(), left);
+    EXPECT_FALSE(character->FindBone(Bone::RightUpperArm));
+}
+
 TEST_F(CharacterTest, TheDriverReachesItsTargetsAsFarAsTheRigSays) {
     const auto driver = SpawnAt("templates/figure/driver", {0, 1, 0});
     const auto hand = driver->Find("Hips/Spine/RightUpperArm/RightLowerArm/RightHand");

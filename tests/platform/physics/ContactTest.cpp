@@ -101,6 +101,36 @@ TEST_F(ContactTest, ATriggerNeedsATrueOverlapAndSaysNothingOfWhatIsSwitchedOff) 
     EXPECT_THAT(ear->Heard, ElementsAre("enter Crate", "enter Crate"));
 }
 
+TEST_F(ContactTest, AWalkerMeetsEveryTriggerThatComesOverItAndNothingElse) {
+    const auto walker = SceneObject::Create("Walker");
+    walker->AddComponent<CharacterController>();
+    const auto ear = walker->AddComponent<Recorder>();
+    const auto zone = Block("Zone", {0, 0, 10}, Vector3::One * 3);
+    const auto carrier = SceneObject::Create("Carrier");
+    carrier->SetPosition({10, 0, 0});
+    carrier->AddComponent<Rigidbody>()->IsKinematic = true;
+    Block("Cargo", {}, Vector3::One * 3, carrier)->GetComponent<Collider>()->SetTrigger(true);
+    const auto crate = Crate({-10, 0, 0});
+    crate->UseGravity = false;
+
+    for (const Ref<SceneObject>& visitor : {zone, Ref<SceneObject>(crate->Owner()), carrier}) {
+        visitor->SetPosition({});
+        Step(2);
+        visitor->SetPosition({0, 20, 0});
+        Step(2);
+        if (visitor == zone) {
+            zone->GetComponent<Collider>()->SetTrigger(true);
+            zone->SetPosition({});
+            Step(2);
+            zone->GetComponent<Collider>()->SetTrigger(false);
+            Step(2);
+            zone->SetPosition({0, -20, 0});
+            Step(2);
+        }
+    }
+    EXPECT_THAT(ear->Heard, ElementsAre("enter Zone", "begin Crate", "end Crate", "enter Cargo", "exit Cargo"));
+}
+
 TEST_F(ContactTest, SeparatedLayersPassThroughEachOther) {
     Floor()->SetLayer(8);
     Spawn(R"({"name": "Rule", "components": [{"type": "LayerSeparation", "Layers": [8], "From": [9]}]})");

@@ -2,6 +2,9 @@
 
 #include "platform/actors/body/Gestures.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace platform {
 namespace {
 
@@ -64,6 +67,15 @@ void AddAim(BodyPose& pose, float pitch, float amount) {
     pose[RightLowerArm] = Lerp(pose[RightLowerArm], {}, amount);
 }
 
+// Bit for bit, so that a change of the sign of a zero or a NaN counts as a change as well.
+bool SameBits(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
+bool SameBits(Vector3 a, Vector3 b) {
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
+}
+
 }  // namespace
 
 void Figure::Describe(TypeBuilder<Figure>& type) {
@@ -90,7 +102,7 @@ void Figure::Animate(const Stance& stance, const Gestures* gestures, float step)
     if (swing > 0) m_Cycle = Repeat(m_Cycle + stance.Speed * step / Max(StrideLength * swing, 0.1f), 1);
     m_Recovered = m_RecoverySeconds > 0 ? Min(m_Recovered + step / m_RecoverySeconds, 1) : 1;
 
-    BodyPose pose = PoseFor(stance);
+    BodyPose pose = StancePose(stance);
     if (gestures) gestures->LayOver(pose);
     Show(pose);
 }
@@ -134,21 +146,48 @@ BodyPose Figure::PoseFor(const Stance& stance) const {
     return pose;
 }
 
+bool Figure::PoseInputs::IsSameAs(const PoseInputs& other) const {
+    return IsSitting == other.IsSitting && SameBits(Cycle, other.Cycle) && SameBits(Walking, other.Walking) &&
+           SameBits(Leaping, other.Leaping) && SameBits(Aiming, other.Aiming) && SameBits(AimPitch, other.AimPitch);
+}
+
+const BodyPose& Figure::StancePose(const Stance& stance) {
+    const PoseInputs inputs{IsSitting, m_Cycle, m_Walking, m_Leaping, m_Aiming, stance.AimPitch};
+    if (!m_PoseInputs || !m_PoseInputs->IsSameAs(inputs)) {
+        m_Pose = PoseFor(stance);
+        m_PoseInputs = inputs;
+    }
+    return m_Pose;
+}
+
+Quaternion Figure::RotationFor(int bone, Vector3 angles) const {
+    std::optional<Turn>& turn = m_Turns[bone];
+    if (!turn || !SameBits(turn->Angles, angles)) {
+        turn = Turn{angles, angles == Vector3::Zero ? Quaternion::Identity : Quaternion::Euler(angles)};
+    }
+    return turn->Rotation;
+}
+
 void Figure::Show(const BodyPose& pose) const {
     const float upright = SmoothStep(0, 1, m_Recovered);
+    const PerBone<Joint>& joints = Joints();
     for (int bone = 0; bone < kBoneCount; ++bone) {
-        const Ref<SceneObject> object = Find(static_cast<Bone>(bone));
-        if (!object) continue;
+        const Joint& joint = joints[bone];
+        if (!joint.Object) continue;
 
-        const Joint& joint = m_Joints[bone];
         Vector3 position = joint.RestPosition;
-        Quaternion rotation = pose[bone] == Vector3::Zero ? Quaternion::Identity : Quaternion::Euler(pose[bone]);
+        Quaternion rotation = RotationFor(bone, pose[bone]);
         if (upright < 1) {
             position = Lerp(joint.FallenPosition, position, upright);
             rotation = Slerp(joint.FallenRotation, rotation, upright);
         }
-        if (object->LocalPosition() != position) object->SetLocalPosition(position);
-        if (object->LocalRotation() != rotation) object->SetLocalRotation(rotation);
+        SceneObject& object = *joint.Object;
+        const bool moves = object.LocalPosition() != position;
+        const bool turns = object.LocalRotation() != rotation;
+        // A bone that has left the figure is no longer the figure's to pose; that is asked only of one that needs it.
+        if (!(moves || turns) || !object.IsWithin(Owner())) continue;
+        if (moves) object.SetLocalPosition(position);
+        if (turns) object.SetLocalRotation(rotation);
     }
 }
 

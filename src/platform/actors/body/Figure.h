@@ -48,11 +48,30 @@ private:
 
     void OnAfterFrame() override;
 
+    /// Everything that `PoseFor` reads; two equal sets, bit for bit, give the same pose.
+    struct PoseInputs {
+        bool IsSitting = false;
+        float Cycle = 0, Walking = 0, Leaping = 0, Aiming = 0, AimPitch = 0;
+
+        bool IsSameAs(const PoseInputs& other) const;
+    };
+    /// A bone's turn, kept with the angles that it was made from.
+    struct Turn {
+        Vector3 Angles;
+        Quaternion Rotation;
+    };
+
     const PerBone<Joint>& Joints() const;
     BodyPose PoseFor(const Stance& stance) const;
+    /// That of `PoseFor`, worked out again only when its inputs change: a figure that stands still costs little.
+    const BodyPose& StancePose(const Stance& stance);
+    Quaternion RotationFor(int bone, Vector3 angles) const;
     void Show(const BodyPose& pose) const;
 
-    mutable PerBone<Joint> m_Joints;  // looked up on first use
+    mutable PerBone<Joint> m_Joints;         // looked up on first use
+    std::optional<PoseInputs> m_PoseInputs;  // those of `m_Pose`
+    BodyPose m_Pose;
+    mutable PerBone<std::optional<Turn>> m_Turns;  // the last one worked out for each bone
     mutable bool m_KnowsJoints = false;
     bool m_IsLimp = false;
     bool m_WasAnimated = false;

@@ -39,42 +39,78 @@ void Gather(const btDbvtNode* node, const Test& reaches, const PhysicsBody* exce
     }
 }
 
+void GatherInBox(const btDbvt& tree, const Bounds& box, const PhysicsBody* except, std::vector<PhysicsShape*>& found) {
+    const btDbvtVolume wanted = ToVolume(box);
+    found.clear();
+    Gather(
+        tree.m_root, [&](const btDbvtVolume& volume) { return Intersect(volume, wanted); }, except, found);
+}
+
+bool CarriesTrigger(const PhysicsBody& body) {
+    return std::any_of(body.Shapes.begin(), body.Shapes.end(),
+                       [](const PhysicsShape* shape) { return shape->IsTrigger; });
+}
+
 }  // namespace
 
-Broadphase::Broadphase() : m_Tree(std::make_unique<btDbvt>()) {}
+Broadphase::Broadphase() = default;
 Broadphase::~Broadphase() = default;
+
+Broadphase::Tree::Tree() : Nodes(std::make_unique<btDbvt>()) {}
+Broadphase::Tree::~Tree() = default;
+
+void Broadphase::Tree::Place(btDbvtNode*& leaf, PhysicsBody& body, const Bounds& box) {
+    btDbvtVolume volume = ToVolume({WithinReach(box.Center), WithinReach(box.Extents)});
+    if (leaf) {
+        Nodes->update(leaf, volume, ToBullet(WithinReach(body.Velocity.Linear * kLeafLookAhead)), kLeafPadding);
+    } else {
+        leaf = Nodes->insert(volume, &body);
+        ++InsertedSinceRebuild;
+    }
+}
+
+void Broadphase::Tree::Remove(btDbvtNode*& leaf) {
+    if (leaf) Nodes->remove(std::exchange(leaf, nullptr));
+}
+
+void Broadphase::Tree::Rebalance() {
+    // A scene adds its colliders row by row, which grows a lopsided tree.
+    if (InsertedSinceRebuild > Nodes->m_leaves / 2) {
+        Nodes->optimizeTopDown(8);
+        InsertedSinceRebuild = 0;
+    } else {
+        Nodes->optimizeIncremental(1);
+    }
+}
 
 void Broadphase::Place(PhysicsBody& body) {
     if (body.Shapes.empty()) return Remove(body);
     body.PlaceShapes();
-    btDbvtVolume volume = ToVolume({WithinReach(body.Box.Center), WithinReach(body.Box.Extents)});
-    if (body.Leaf) {
-        m_Tree->update(body.Leaf, volume, ToBullet(WithinReach(body.Velocity.Linear * kLeafLookAhead)), kLeafPadding);
+    m_All.Place(body.Leaf, body, body.Box);
+    if (CarriesTrigger(body)) {
+        m_Triggers.Place(body.TriggerLeaf, body, body.Box);
     } else {
-        body.Leaf = m_Tree->insert(volume, &body);
-        ++m_InsertedSinceRebuild;
+        m_Triggers.Remove(body.TriggerLeaf);
     }
 }
 
 void Broadphase::Remove(PhysicsBody& body) {
-    if (body.Leaf) m_Tree->remove(std::exchange(body.Leaf, nullptr));
+    m_All.Remove(body.Leaf);
+    m_Triggers.Remove(body.TriggerLeaf);
 }
 
 void Broadphase::Rebalance() {
-    // A scene adds its colliders row by row, which grows a lopsided tree.
-    if (m_InsertedSinceRebuild > m_Tree->m_leaves / 2) {
-        m_Tree->optimizeTopDown(8);
-        m_InsertedSinceRebuild = 0;
-    } else {
-        m_Tree->optimizeIncremental(1);
-    }
+    m_All.Rebalance();
+    m_Triggers.Rebalance();
 }
 
 void Broadphase::FindInBox(const Bounds& box, const PhysicsBody* except, std::vector<PhysicsShape*>& found) const {
-    const btDbvtVolume wanted = ToVolume(box);
-    found.clear();
-    Gather(
-        m_Tree->m_root, [&](const btDbvtVolume& volume) { return Intersect(volume, wanted); }, except, found);
+    GatherInBox(*m_All.Nodes, box, except, found);
+}
+
+void Broadphase::FindBesideTriggers(const Bounds& box, const PhysicsBody* except,
+                                    std::vector<PhysicsShape*>& found) const {
+    GatherInBox(*m_Triggers.Nodes, box, except, found);
 }
 
 void Broadphase::FindAlong(const Ray& ray, float length, float radius, std::vector<PhysicsShape*>& found) const {
@@ -83,7 +119,7 @@ void Broadphase::FindAlong(const Ray& ray, float length, float radius, std::vect
         return ClipRay(ray, length, {FromBullet(volume.Center()), FromBullet(volume.Extents()) + padding}).has_value();
     };
     found.clear();
-    Gather(m_Tree->m_root, reaches, nullptr, found);
+    Gather(m_All.Nodes->m_root, reaches, nullptr, found);
 }
 
 void SortById(std::vector<PhysicsShape*>& shapes) {

@@ -132,6 +132,7 @@ public:
     const PhysicsBody* Carrier = nullptr;    // the outermost body that its object lies under
     Bounds Box;
     btDbvtNode* Leaf = nullptr;
+    btDbvtNode* TriggerLeaf = nullptr;  // only while one of the shapes is a trigger
 
 private:
     Vector3 m_Centroid;

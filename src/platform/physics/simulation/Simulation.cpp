@@ -99,7 +99,16 @@ void Simulation::PrepareJoints(std::span<PhysicsJoint> joints, float step) {
 
 void Simulation::ProposePairs(PhysicsBody& body) {
     if (body.Shapes.empty()) return;
-    m_Broadphase.FindInBox(WithinReach(body.Box), &body, m_Nearby);
+    // Without a trigger of its own, a body that is not dynamic meets only triggers (see `CanMeet`), and the pairs are
+    // a set, so the few bodies that carry one give the same pairs as all of them.
+    const bool meetsOnlyTriggers =
+        !body.IsDynamic() &&
+        std::none_of(body.Shapes.begin(), body.Shapes.end(), [](const PhysicsShape* own) { return own->IsTrigger; });
+    if (meetsOnlyTriggers) {
+        m_Broadphase.FindBesideTriggers(WithinReach(body.Box), &body, m_Nearby);
+    } else {
+        m_Broadphase.FindInBox(WithinReach(body.Box), &body, m_Nearby);
+    }
     for (PhysicsShape* other : m_Nearby) {
         const Bounds reach = WithinReach(other->Box);
         for (PhysicsShape* own : body.Shapes) {
