@@ -19,10 +19,13 @@ struct Motor {
     float MaxRPM = 7000;
     Fuel Burns = Fuel::Petrol;
     Curve Torque;
+    float IdleRPM = 800;
 
     static void Describe(TypeBuilder<Motor>& type) {
         type.Field("MaxRPM", &Motor::MaxRPM)
             .Formerly("Redline")
+            .Field("IdleRPM", &Motor::IdleRPM)
+            .Finite()
             .Field("Burns", &Motor::Burns)
             .Field("Torque", &Motor::Torque);
     }
@@ -169,6 +172,8 @@ TEST_F(ContentTest, BadContentIsRefusedWithItsPlaceAndLeavesTheSceneAlone) {
         {truck(R"("Engine": {"Burns": ["Diesel", "Electric"]})"), R"(Burns: expected a name such as "Petrol")"},
         {truck(R"("Engine": {"MaxRPM": "high"})"), R"(Engine.MaxRPM: expected a number, found "high")"},
         {truck(R"("Engine": {"MaxRPM": 1e39})"), "expected a number below"},
+        {truck(R"("Engine": {"IdleRPM": "NaN"})"),
+         R"(objects[0].components[0].Engine: Motor needs its field "IdleRPM" to be finite)"},
         {truck(R"("Load": [{"type": "Truck"}])"),
          R"(Load[0]: unknown type "Truck" for a Cargo (did you mean "Crate"?))"},
         {truck(R"("Load": [{"type": "Crate", "Size": 1.5}])"), "Load[0].Size: expected a whole number"},
