@@ -204,6 +204,19 @@ TEST_F(ContentTest, BadContentIsRefusedWithItsPlaceAndLeavesTheSceneAlone) {
     }
 }
 
+TEST_F(ContentTest, AKeptAssetIsLookedForUntilItIsThereAndRefusedOnlyOnce) {
+    KeptAsset<Livery> plaid, red;
+    EXPECT_FALSE(plaid.Find("liveries/plaid"));
+    Provide("liveries/plaid", R"({"Shade": "plaid"})");
+    EXPECT_EQ(RefusalOf([&] { plaid.Find("liveries/plaid"); }), "liveries/plaid.json: no plaid");
+    EXPECT_FALSE(plaid.Find("liveries/plaid"));
+
+    Provide("liveries/red", R"({"Shade": "red"})");
+    const Ref<Livery> found = red.Find("liveries/red");
+    ASSERT_TRUE(found);
+    EXPECT_EQ(red.Find("liveries/red"), found);
+}
+
 TEST_F(ContentTest, ALoadReplacesAllButWhatIsKept) {
     LoadScene(R"({"name": "Kept"}, {"name": "Gone"})");
     const auto kept = Scene::Find("Kept");
