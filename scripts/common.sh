@@ -48,11 +48,18 @@ configure() {
     fi
 }
 
-# build PRESET TARGET...
+# build PRESET TARGET...: says nothing when all is up to date.
 build() {
     local progress=()
     [[ -t 2 ]] || progress=(--quiet)
-    ninja -C "$root/build/$1" -j "$jobs" "${progress[@]}" "${@:2}" >&2
+    ninja -C "$root/build/$1" -j "$jobs" "${progress[@]}" "${@:2}" | without_idle_messages >&2
+}
+
+# Drops the lines that ninja prints whether or not it builds anything: the folder it works in, the check of the
+# folders that the build lists by pattern, and that there was nothing to do.
+without_idle_messages() {
+    grep --line-buffered -v -x -e 'ninja: no work to do\.' -e 'ninja: Entering directory .*' \
+        -e '\[[0-9]*/[0-9]*\] Re-checking globbed directories\.\.\.' || true
 }
 
 # suites PRESET KIND: the folders that have tests, or benchmarks.

@@ -1,9 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "platform/core/Format.h"
-#include "platform/scene/Assets.h"
-#include "platform/scene/ObjectTemplate.h"
 #include "platform/scene/Scene.h"
+#include "support/LevelCrowd.h"
 #include "support/Sandbox.h"
 
 namespace platform {
@@ -11,34 +9,12 @@ namespace {
 
 constexpr int kFramesPerIteration = 60;  // one second of game time
 
-/// Puts computer drivers on the ring road's waypoints, each facing the next one, and a grid of guards on the
-/// fields beside the road, where they look about, listen and think, since nobody there is worth chasing.
-void Crowd(int drivers, int guards) {
-    const auto driver = Assets::Load<ObjectTemplate>("templates/level/road-driver");
-    std::vector<Ref<SceneObject>> points;
-    for (int i = 0;; ++i) {
-        const Ref<SceneObject> point = Scene::Find(Format("RingRoad/Circuit/Waypoints/{0}", i));
-        if (!point) break;
-        points.push_back(point);
-    }
-    for (int i = 0; i < drivers; ++i) {
-        const Vector3 from = points[std::size_t(i) % points.size()]->Position();
-        const Vector3 to = points[std::size_t(i + 1) % points.size()]->Position();
-        driver->Instantiate(
-            {.Position = from + Vector3::Up * 0.5f, .Rotation = Quaternion::LookRotation((to - from).WithY(0))});
-    }
-    const auto guard = Assets::Load<ObjectTemplate>("templates/level/guard");
-    for (int i = 0; i < guards; ++i) {
-        guard->Instantiate({.Position = Vector3{-60.0f + 6.0f * float(i % 20), 1, -80.0f - 6.0f * float(i / 20)}});
-    }
-}
-
 /// Game seconds of the default scene per second of real time, headless; with drivers and guards added as asked.
 void Level(benchmark::State& state) {
     support::Sandbox sandbox;
     Scene::Load("level");
     sandbox.RunFrames();
-    Crowd(int(state.range(0)), int(state.range(1)));
+    support::AddLevelCrowd(int(state.range(0)), int(state.range(1)));
     sandbox.RunSeconds(2);
 
     for (auto _ : state) sandbox.RunFrames(kFramesPerIteration);

@@ -17,7 +17,9 @@ void SaveOffscreenPicture(const std::string& file) {
 
 class WindowFrontend final : public Frontend, public Object {
 public:
-    WindowFrontend() { Engine::At(LoopPhase::Draw).Subscribe(this, &WindowFrontend::Show); }
+    explicit WindowFrontend(FrameLength length) : m_Length(length) {
+        Engine::At(LoopPhase::Draw).Subscribe(this, &WindowFrontend::Show);
+    }
 
 private:
     void Show() {
@@ -26,9 +28,18 @@ private:
     }
 
     double BeginFrame() override {
+        if (m_Length == FrameLength::Fixed) return BeginFixedFrame();
         const double seconds = m_Pacer.WaitForNextFrame(FrameRateCap());
         m_Window.PumpEvents();
         return seconds;
+    }
+
+    /// For a replay: paced to the wall clock so that it can be watched, yet always `kFixedFrame` long in the game,
+    /// however long it took. The recording stands in for the player, whose own input is left out.
+    double BeginFixedFrame() {
+        m_Pacer.WaitForNextFrame(1 / kFixedFrame);
+        m_Window.PumpEvents(Window::PlayerInput::LeftOut);
+        return kFixedFrame;
     }
 
     void SaveScreenshot(const std::string& file) override { m_Window.Capture().SaveAsPng(file); }
@@ -40,13 +51,14 @@ private:
         return target > 0 ? target : m_Window.RefreshRate() * 1.05;
     }
 
+    FrameLength m_Length;
     Window m_Window{Window::Mode::OnScreen};
     Speakers m_Speakers;
     FramePacer m_Pacer;
 };
 
-std::unique_ptr<Frontend> OpenWindow() {
-    return std::make_unique<WindowFrontend>();
+std::unique_ptr<Frontend> OpenWindow(FrameLength length) {
+    return std::make_unique<WindowFrontend>(length);
 }
 
 #else
@@ -55,14 +67,14 @@ void SaveOffscreenPicture(const std::string&) {
     throw HostError("this build cannot draw: leave out --screenshot");
 }
 
-std::unique_ptr<Frontend> OpenWindow() {
+std::unique_ptr<Frontend> OpenWindow(FrameLength) {
     throw HostError("this build has no window: use --headless");
 }
 
 #endif
 
 class HeadlessFrontend final : public Frontend {
-    double BeginFrame() override { return 1.0 / 60; }
+    double BeginFrame() override { return kFixedFrame; }
     void SaveScreenshot(const std::string& file) override { SaveOffscreenPicture(file); }
 };
 
@@ -72,8 +84,8 @@ std::unique_ptr<Frontend> MakeHeadlessFrontend() {
     return std::make_unique<HeadlessFrontend>();
 }
 
-std::unique_ptr<Frontend> MakeWindowFrontend() {
-    return OpenWindow();
+std::unique_ptr<Frontend> MakeWindowFrontend(FrameLength length) {
+    return OpenWindow(length);
 }
 
 }  // namespace app

@@ -22,6 +22,7 @@ struct Options {
     bool Mobile = false;
     std::uint64_t Seed = 1;
     std::string DataFolder;
+    bool DataFolderIsChosen = false;  // by --data-dir, rather than left to its default
     std::string ContentFolder;
 };
 

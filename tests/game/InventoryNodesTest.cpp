@@ -1,5 +1,6 @@
 #include "game/GameTest.h"
 #include "game/nodes/GetAmountItemLastLooted.h"
+#include "platform/actors/inventory/LootTable.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Assets.h"
 #include "platform/scripting/Trigger.h"
@@ -221,6 +222,37 @@ TEST_F(InventoryNodesTest, TheListHasAButtonForEachStackAndReplacesItself) {
     Destroy(bag);
     node.Run(self);
     EXPECT_TRUE(TakeLog("Bag component not found."));
+}
+
+TEST_F(InventoryNodesTest, EachEntryNamesItsKindAndAnEmptyListSaysSo) {
+    SceneObject& self = bag->Owner();
+    const InstructionList node = ListNode(R"("m_Property": "worn")");
+    const auto isEmpty = [&] {
+        EXPECT_NE(self.Find("ItemList/Panel")->IsActiveSelf(), self.Find("ItemList/Empty")->IsActiveSelf());
+        return self.Find("ItemList/Empty")->IsActiveSelf();
+    };
+    Give("coin");
+    node.Run(self);
+    EXPECT_TRUE(isEmpty());
+
+    Give("slow-hat");
+    node.Run(self);
+    EXPECT_FALSE(isEmpty());
+    ASSERT_EQ(Entries(self).size(), 1u);
+    EXPECT_EQ(Entries(self)[0]->Find("Name")->GetComponent<TextLabel>()->Text, "Slow Hat");
+    EXPECT_EQ(Entries(self)[0]->GetComponentInChildren<TextLabel>()->Text, "1");
+}
+
+TEST_F(InventoryNodesTest, TheBagListsWhateverTheSuppliesGive) {
+    const InstructionList node = ListNode(R"("m_Property": "bag")");
+    for (const Loot& loot : Assets::Load<LootTable>("loot/supplies")->Entries) {
+        bag->AddAmount(loot.Item, loot.Amount);
+        node.Run(bag->Owner());
+        const auto entries = Entries(bag->Owner());
+        ASSERT_FALSE(entries.empty());
+        EXPECT_EQ(entries.back()->Find("Name")->GetComponent<TextLabel>()->Text, loot.Item->DisplayName());
+        EXPECT_EQ(entries.back()->GetComponentInChildren<TextLabel>()->Text, std::to_string(loot.Amount));
+    }
 }
 
 TEST_F(InventoryNodesTest, ARefusalToEquipIsNotReportedAsSuccess) {

@@ -3,6 +3,7 @@
 #include "platform/core/Files.h"
 #include "support/Paths.h"
 #include "support/Program.h"
+#include "support/VirtualDisplay.h"
 
 namespace {
 
@@ -33,6 +34,23 @@ TEST_F(FrontendTest, AScreenshotNeedsNoDisplayButAPlaceToGo) {
     const std::string header = platform::ReadFile(file).value().substr(12, 12);
     EXPECT_EQ(header, std::string("IHDR\0\0\0\xc8\0\0\0\x64", 12));
     EXPECT_EQ(shoot(m_Folder.Path() + "/missing/shot.png").ExitStatus, 2);
+}
+
+TEST_F(FrontendTest, AReplayPlaysTheSameGameInAWindowAsWithout) {
+    if (!support::ProgramDraws()) GTEST_SKIP() << "the program was built without its window";
+    const std::string keys = m_Folder.Write("drive.json", R"([{"at": 0, "control": "<Keyboard>/w", "value": 1},
+        {"at": 1, "control": "<Keyboard>/d", "value": 1}, {"at": 1.5, "control": "<Keyboard>/d", "value": 0}])");
+    std::vector<std::string> arguments = {"track", "--input", keys, "--size", "320x180", "--watch", "Car"};
+    support::ProgramRun window;
+    {
+        const support::VirtualDisplay display;
+        window = support::RunProgram(arguments);
+    }
+    arguments.push_back("--headless");
+    const support::ProgramRun headless = support::RunProgram(arguments);
+    EXPECT_EQ(window.ExitStatus, 0) << window.Log;
+    EXPECT_EQ(window.Rows().size(), 150u);
+    EXPECT_EQ(window.Output, headless.Output);
 }
 
 }  // namespace

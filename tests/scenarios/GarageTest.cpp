@@ -104,10 +104,11 @@ TEST_F(GarageTest, KeysWalkEnterDriveCrashAndLeaveAndThenTakeASecondCar) {
     Press("<Keyboard>/f");
     ExpectLeft(Car);
     EXPECT_NEAR(Car->Owner().InverseTransformPoint(Player->Position()).x, Car->Bounds().Extents.x + 2, 0.1);
-    EXPECT_FALSE(IsAtDoor() || Player->GetComponent<QorCharacterForDrivex>()->CarController);
+    const auto storedCar = [&] { return Player->GetComponent<QorCharacterForDrivex>()->CarController; };
+    EXPECT_TRUE(IsAtDoor() && storedCar() == Car) << "where one gets out, one can get in again";
 
     Feed().Set("<Keyboard>/d", 1.f);
-    ASSERT_TRUE(HoldUntil("<Keyboard>/s", [&] { return IsAtDoor(); }));
+    ASSERT_TRUE(HoldUntil("<Keyboard>/s", [&] { return IsAtDoor() && storedCar() == SecondCar; }));
     Feed().Set("<Keyboard>/d", 0.f);
     Press("<Keyboard>/f");
     ASSERT_TRUE(HoldUntil("<Keyboard>/w", [&] { return SecondCar->CurrentSpeed() > 5; }));

@@ -8,6 +8,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/core/Json.h"
+#include "platform/core/Math.h"
 #include "platform/core/Text.h"
 #include "support/Paths.h"
 #include "support/Program.h"
@@ -29,6 +30,9 @@ constexpr const char* kGuardAwareness = "Compound/Gate/Guard:Perception.Awarenes
 constexpr const char* kGuardHealth = "Compound/Gate/Guard:Traits.Health";
 constexpr const char* kGeneratorHealth = "Compound/Generator:Traits.Health";
 constexpr const char* kLampIsLit = "Outpost/Lamp1/Light:SceneObject.Active";
+constexpr const char* kView = "Player/ShotCamera:SceneObject.EulerAngles";
+constexpr const char* kViewYaw = "Player/ShotCamera:SceneObject.EulerAngles.y";
+constexpr const char* kHour = "Sky:SkyManager.TimeOfDay";
 
 std::string ReplayPath(const std::string& name) {
     return support::ProjectPath("tests/scenarios/replays/level-" + name + ".json");
@@ -37,16 +41,16 @@ std::string ReplayPath(const std::string& name) {
 /// One run of the level, with its `--watch` output by column.
 class Playthrough {
 public:
-    Playthrough(std::vector<std::string> arguments, int seconds) {
+    Playthrough(std::vector<std::string> arguments, int seconds, int exitStatus = 0) {
         arguments.insert(arguments.end(), {"--headless", "--seconds", std::to_string(seconds)});
         for (const char* watch :
              {"Player", "Car", "Motorbike", "Story/Beacon", "RingRoad/Driver", "Compound/Gate/Guard", kAmmunition,
               kNotice, kNoticeShows, kHealth, kIsDriving, kAdShows, kDefeatShows, kGuardAwareness, kGuardHealth,
-              kGeneratorHealth, kLampIsLit}) {
+              kGeneratorHealth, kLampIsLit, kView, kHour}) {
             arguments.insert(arguments.end(), {"--watch", watch});
         }
         Run = support::RunProgram(arguments);
-        EXPECT_EQ(Run.ExitStatus, 0) << Run.Log;
+        EXPECT_EQ(Run.ExitStatus, exitStatus) << Run.Log;
         for (const std::string_view line : Split(Run.Output, '\n')) {
             if (!line.empty()) m_Table.push_back(Split(line, ','));
         }
@@ -125,7 +129,7 @@ TEST_P(LevelReplayTest, PlaysTheQuestToItsEndAndTheSameWayTwice) {
     for (const std::string& z : play.Texts("Story/Beacon.z")) beacon.push_back(std::round(std::stod(z)));
     beacon.erase(std::unique(beacon.begin(), beacon.end()), beacon.end());
     EXPECT_THAT(beacon, ElementsAre(6, 9, 231, 6, 9, 231, 120, 0));
-    EXPECT_THAT(play.Texts(kNotice), ElementsAre(HasSubstr("Reporting for duty"), "Game saved",
+    EXPECT_THAT(play.Texts(kNotice), ElementsAre(HasSubstr("Reporting for duty"), "Game saved", "Game loaded",
                                                  HasSubstr("The jammer is silent"), HasSubstr("Radio silence")));
     EXPECT_EQ(play.At(13, kNoticeShows), 0) << "a notice that has replaced another goes away too";
     const std::string profile = ReadFile(data.Path() + "/playgames/profile.json").value_or("");
@@ -149,8 +153,9 @@ protected:
         double Seconds = 0.1;
     };
 
-    /// All runs of one test share their data folder.
-    Playthrough Play(const std::vector<Press>& presses, int seconds) const {
+    /// All runs of one test share their data folder, unless one is given.
+    Playthrough Play(const std::vector<Press>& presses, int seconds, const std::string& data = "",
+                     int exitStatus = 0) const {
         std::string replay;
         for (const auto& [at, key, length] : presses) {
             for (const int value : {1, 0}) {
@@ -160,7 +165,10 @@ protected:
                           "}";
             }
         }
-        return {{"--input", m_Data.Write("keys.json", "[" + replay + "]"), "--data-dir", m_Data.Path()}, seconds};
+        return {{"--input", m_Data.Write("keys.json", "[" + replay + "]"), "--data-dir",
+                 data.empty() ? m_Data.Path() : data},
+                seconds,
+                exitStatus};
     }
 
     std::string Preferences() const {
@@ -188,13 +196,44 @@ TEST_F(LevelTest, TheMenuHoldsTheGameAndQuitsIt) {
 
 TEST_F(LevelTest, ALaterStartLoadsThePlaceTheLootTheStepAndTheNight) {
     EXPECT_THAT(Play({{0.2, "escape"}, {0.4, "f9"}}, 1).Texts(kNotice), ElementsAre("There is no saved game"));
-    Play({{0, "w", 1.5}, {2, "escape"}, {2.2, "n"}, {3, "escape"}, {3.2, "f5"}}, 4);
+    const Playthrough saving =
+        Play({{0, "w", 1.5}, {1.6, "rightArrow", 0.4}, {2, "escape"}, {2.2, "n"}, {3, "escape"}, {3.2, "f5"}}, 4);
+    const double view = saving.Last(kViewYaw);
+    ASSERT_GT(DeltaAngle(0, float(view)), 30) << "the player looks aside, the character still faces ahead";
 
     const Playthrough play = Play({{0.2, "escape"}, {0.4, "f9"}, {2, "s", 1.5}}, 4);
+    EXPECT_THAT(play.Texts(kNotice), ElementsAre("Game loaded"));
+    EXPECT_NEAR(DeltaAngle(float(view), float(play.At(1, kViewYaw))), 0, 0.5) << "the view faces as it did";
     EXPECT_GT(play.At(1, "Player.z"), 7);
     EXPECT_EQ(play.Texts(kAmmunition).back(), "Pistol  12 / 12") << "what was taken does not lie there again";
     EXPECT_NEAR(play.Last("Story/Beacon.z"), 9, 0.1);
     EXPECT_THAT(play.Texts(kLampIsLit), ElementsAre("0", "1"));
+}
+
+TEST_F(LevelTest, OpeningTheMenuPutsAwayTheNoticeBehindIt) {
+    const Playthrough play = Play({{0.2, "escape"}, {0.4, "f5"}, {1, "escape"}}, 2);
+    EXPECT_THAT(play.Texts(kNotice), ElementsAre("Game saved"));
+    EXPECT_EQ(play.At(0.8, kNoticeShows), 1);
+    EXPECT_EQ(play.At(1.5, kNoticeShows), 0);
+}
+
+TEST_F(LevelTest, ItIsNoonAtTheStartAndTheDayLastsForTheQuest) {
+    const Playthrough play = Play({}, 10);
+    EXPECT_NEAR(play.At(0, kHour), 12, 0.01);
+    const double hoursASecond = (play.Last(kHour) - play.At(0, kHour)) / play.Last("time");
+    EXPECT_GT((20 - 12) / hoursASecond, 30 * 60) << "seconds of daylight from the start to dusk at 20 h";
+}
+
+TEST_F(LevelTest, ASaveThatCannotBeWrittenSaysSoAndLoadingThenLeavesThePlayerWhereHeStands) {
+    // A folder that cannot be made stands for a full disk: every write of the player's files fails.
+    const std::string data = m_Data.Write("a-file", "") + "/data";
+    const Playthrough play =
+        Play({{0, "w", 1}, {1.5, "escape"}, {1.8, "f5"}, {2.2, "s", 0.5}, {3, "escape"}, {3.3, "f9"}}, 5, data, 1);
+    EXPECT_THAT(play.Texts(kNotice), ElementsAre("The game could not be saved", "There is no saved game"));
+    EXPECT_THAT(play.Run.Log, HasSubstr("warning: filesystem error"));
+    EXPECT_GT(play.At(2, "Player.z"), 4.5);
+    EXPECT_NEAR(play.Last("Player.z"), play.At(3, "Player.z"), 0.01);
+    EXPECT_LT(play.Last("Player.z"), 4);
 }
 
 TEST_F(LevelTest, TheGuardsKillAnIdleIntruderWhoThenStartsAgain) {

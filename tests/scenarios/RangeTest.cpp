@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/scene/Scene.h"
+#include "support/EngineTest.h"
 #include "support/Paths.h"
 #include "support/Program.h"
 
@@ -23,6 +25,33 @@ TEST(RangeTest, ThePlayerPicksUpTheLauncherAndBlowsUpTheGuardAmongTheCrates) {
     EXPECT_EQ(rows.back()[1], 0);
     EXPECT_GT(rows.back()[2] - beforeTheShot[2], 2);
     EXPECT_EQ(support::RunProgram(arguments).Output, run.Output);
+}
+
+class RangePickupTest : public support::EngineTest {
+protected:
+    RangePickupTest() {
+        Restart();
+        platform::Scene::Load("range");
+        Player = platform::Scene::Find("Player");
+        Launcher = platform::Scene::Find("Loot/Launcher");
+        RunSeconds(0.3);
+    }
+
+    platform::Ref<platform::SceneObject> Player, Launcher;
+};
+
+TEST_F(RangePickupTest, WhatThePlayerStandsOnIsPickedUpEvenIfItAppearsUnderHim) {
+    Player->SetPosition(Launcher->Position() + platform::Vector3{-0.9f, 0.9f, 0});
+    RunSeconds(0.5);
+    EXPECT_FALSE(Launcher->IsActiveSelf()) << "a step beside its middle is on it";
+
+    const platform::Ref<platform::SceneObject> rockets = platform::Scene::Find("Loot/Rockets");
+    rockets->SetActive(false);
+    Player->SetPosition(rockets->Position() + platform::Vector3{0, 0.9f, 0});
+    RunSeconds(0.5);
+    rockets->SetActive(true);
+    RunSeconds(0.5);
+    EXPECT_FALSE(rockets->IsActiveSelf());
 }
 
 }  // namespace

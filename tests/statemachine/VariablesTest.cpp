@@ -1,4 +1,5 @@
 #include "platform/scripting/saving/SaveLoadManager.h"
+#include "platform/scripting/saving/StorageFile.h"
 #include "statemachine/RunTest.h"
 #include "statemachine/nodes/VariableProperties.h"
 #include "statemachine/variables/DetectorNameVariable.h"
@@ -94,6 +95,26 @@ TEST_F(VariablesTest, SavedVariablesComeBackAndReferencesStayAlive) {
     const auto hero = Hero();  // is loaded while it subscribes
     EXPECT_EQ(hero->Get("lives"), Value(1));
     EXPECT_EQ(hero->Get("self"), Value(Ref(&hero->Owner())));
+}
+
+TEST_F(VariablesTest, TheVariablesOfAGraphThatIsNoLongerListedStayInTheSaveUntilItIsListedAgain) {
+    const auto listing = [&](std::string_view assets) {
+        Provide("settings/statemachine.assets",
+                Format(R"({{"m_StateMachineAssets": {{"m_StateMachineAssets": {0}}}}})", assets));
+        Restart();
+        SaveLoadManager::Instance()->Load();
+    };
+    World()->Set("score", 10);
+    SaveLoadManager::Instance()->Save();
+
+    listing(R"(["session"])");
+    EXPECT_TRUE(TakeLog(StorageFile::Path() + ": the state machine \"world\" with saved variables is unknown"));
+    SaveLoadManager::Instance()->Save();
+    SaveLoadManager::Instance()->Load();
+    EXPECT_FALSE(TakeLog("\"world\"")) << "told once";
+
+    listing(R"(["world", "session"])");
+    EXPECT_EQ(World()->Get("score"), Value(10));
 }
 
 TEST_F(VariablesTest, TheManagerAndSavedRunnersAreSubscribersThatASaveManagerCanHandOn) {

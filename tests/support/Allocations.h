@@ -4,7 +4,8 @@
 
 namespace support {
 
-/// The calls of the global `operator new` so far.
+/// The blocks handed out so far, by every form of the global `operator new` and, outside the address sanitizer, by
+/// the C allocator too.
 std::size_t AllocationCount();
 /// The bytes that it has handed out and that have not been given back.
 std::ptrdiff_t LiveBytes();

@@ -28,11 +28,11 @@ std::vector<std::vector<double>> ProgramRun::Rows() const {
     return rows;
 }
 
-ProgramRun RunProgram(std::vector<std::string> arguments) {
+ProgramRun RunProgram(std::vector<std::string> arguments, DataFolder data) {
     const TemporaryFolder scratch;
     const std::string output = scratch.Path() + "/output";
     const std::string log = scratch.Path() + "/log";
-    if (std::ranges::count(arguments, "--data-dir") == 0)
+    if (data == DataFolder::Empty && std::ranges::count(arguments, "--data-dir") == 0)
         arguments.insert(arguments.end(), {"--data-dir", scratch.Path()});
     const std::vector<std::string> command = ProgramCommand();
     arguments.insert(arguments.begin(), command.begin(), command.end());

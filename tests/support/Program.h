@@ -14,7 +14,13 @@ struct ProgramRun {
     std::string Log;
 };
 
-/// Runs the real program to its end. Without a `--data-dir` it gets an empty one.
-ProgramRun RunProgram(std::vector<std::string> arguments);
+/// Where a run without a `--data-dir` keeps its data.
+enum class DataFolder {
+    Empty,           ///< a new folder, which is gone afterwards
+    OfItsOwnChoice,  ///< none is named, and the program picks one
+};
+
+/// Runs the real program to its end.
+ProgramRun RunProgram(std::vector<std::string> arguments, DataFolder data = DataFolder::Empty);
 
 }  // namespace support

@@ -59,9 +59,20 @@ bool InstructionFillUIWithItems::CreateUIHierarchy(const Args& args) {
 
 void InstructionFillUIWithItems::CreateItemButtons(Bag& bag, const Args& args) {
     for (const Ref<SceneObject>& sample : panelInstance->Owner().Children()) Destroy(sample);
+    bool isEmpty = true;
     for (const Cell& cell : bag.Content().CellList()) {
-        if (!cell.Available() && HasPropertyID(*cell.Item())) CreateButtonForItem(cell.RootRuntimeItem(), bag, args);
+        if (cell.Available() || !HasPropertyID(*cell.Item())) continue;
+        CreateButtonForItem(cell.RootRuntimeItem(), bag, args);
+        isEmpty = false;
     }
+    ShowWhetherEmpty(isEmpty);
+}
+
+void InstructionFillUIWithItems::ShowWhetherEmpty(bool isEmpty) const {
+    const Ref<SceneObject> note = canvasInstance->Owner().Find("Empty");
+    if (!note) return;
+    note->SetActive(isEmpty);
+    panelInstance->Owner().SetActive(!isEmpty);
 }
 
 bool InstructionFillUIWithItems::HasPropertyID(const Item& item) const {
@@ -84,6 +95,10 @@ void InstructionFillUIWithItems::CreateButtonForItem(std::shared_ptr<RuntimeItem
     }
     if (const Ref<TextLabel> label = entry->GetComponentInChildren<TextLabel>()) {
         label->SetText(std::to_string(bag.Content().CountType(runtimeItem->Item)));
+    }
+    const Ref<SceneObject> title = entry->Find("Name");
+    if (const Ref<TextLabel> name = title ? title->GetComponent<TextLabel>() : nullptr) {
+        name->SetText(runtimeItem->Item->DisplayName());
     }
 }
 

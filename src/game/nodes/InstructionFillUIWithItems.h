@@ -8,7 +8,8 @@
 namespace game {
 
 /// Builds an on-screen list with a button for each stack in a bag whose kind has a certain property. Each run replaces
-/// the list of the run before.
+/// the list of the run before. A button may name its kind, on the label of its child "Name"; and the canvas may say
+/// that the list is empty, with its child "Empty", which then stands in place of the panel.
 class InstructionFillUIWithItems final : public Instruction {
 public:
     SceneObjectGetterField m_Bag;
@@ -28,6 +29,7 @@ private:
     /// False when the canvas template has no canvas.
     bool CreateUIHierarchy(const Args& args);
     void CreateItemButtons(Bag& bag, const Args& args);
+    void ShowWhetherEmpty(bool isEmpty) const;
     bool HasPropertyID(const Item& item) const;
     void CreateButtonForItem(std::shared_ptr<RuntimeItem> runtimeItem, Bag& bag, const Args& args);
     Task<> ItemUsage(std::shared_ptr<RuntimeItem> runtimeItem, Ref<Bag> bag);

@@ -64,7 +64,8 @@ void FollowShot::OnAfterFrame() {
     if (!target) return;
     const float step = Time::RealDelta();
     const Vector3 position = target->Position();
-    if (!m_Anchor) m_Yaw = target->EulerAngles().y;
+    if (!m_Anchor) m_Yaw = (m_HasShot ? *target : Owner()).EulerAngles().y;
+    m_HasShot = true;
     if (!m_Anchor || platform::Distance(*m_Anchor, position) > kLongestLag) m_Anchor = position;
     m_Anchor = SmoothDamp(*m_Anchor, position, m_AnchorVelocity, SmoothTime, step);
 
@@ -74,10 +75,18 @@ void FollowShot::OnAfterFrame() {
     Pitch = Clamp(Pitch - turn.y, MinPitch, MaxPitch);
 
     const Quaternion rotation = Quaternion::Euler(Pitch, m_Yaw, 0);
+    const Vector3 pivot = Pivot(rotation, *target);
+    const Vector3 wanted = pivot + rotation * Vector3{0, 0, -Distance};
+    m_Clearance = Min(FreeShare(pivot, wanted, *target), m_Clearance + kBackOffRate * step);
+    Owner().SetPose(Lerp(pivot, wanted, m_Clearance), rotation);
+}
+
+/// The point looked at, over the shoulder: where something comes in between, the camera comes closer to it rather than
+/// to the head, and so stays out of the target. A wall at the shoulder brings the point itself back toward the head.
+Vector3 FollowShot::Pivot(const Quaternion& rotation, const SceneObject& target) const {
     const Vector3 head = *m_Anchor + Vector3::Up * Offset.y;
-    const Vector3 wanted = head + rotation * Vector3{Offset.x, 0, Offset.z - Distance};
-    m_Clearance = Min(FreeShare(head, wanted, *target), m_Clearance + kBackOffRate * step);
-    Owner().SetPose(Lerp(head, wanted, m_Clearance), rotation);
+    const Vector3 focus = head + rotation * Vector3{Offset.x, 0, Offset.z};
+    return Lerp(head, focus, FreeShare(head, focus, target));
 }
 
 bool FollowShot::HoldsCursor() const {

@@ -6,7 +6,8 @@
 namespace platform {
 
 /// Keeps its object, which carries a camera, behind the shoulder of a target, at the angles that the player chooses.
-/// It comes closer where something solid is in the way. Each time that it is enabled it starts behind the target.
+/// It comes closer where something solid is in the way. The first time, it looks the way that its object faces, as the
+/// scene or a restored game left it; each time that it is enabled after that, it starts behind the target.
 class FollowShot final : public SceneComponent {
 public:
     SceneObjectGetterField Target = Role::Player;
@@ -38,11 +39,13 @@ private:
 
     bool HoldsCursor() const;
     void ApplyCursorLock() const;
+    Vector3 Pivot(const Quaternion& rotation, const SceneObject& target) const;
 
     float m_Yaw = 0;
     std::optional<Vector3> m_Anchor;  // trails the target; none until the first frame
     Vector3 m_AnchorVelocity;
-    float m_Clearance = 1;  // the share of the way out to the camera that is free
+    float m_Clearance = 1;   // the share of the way out to the camera that is free
+    bool m_HasShot = false;  // after its first frame: from then on an enable starts behind the target
 };
 
 }  // namespace platform

@@ -3,8 +3,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <filesystem>
+#include <random>
 #include <system_error>
 
 #include "platform/core/Log.h"
@@ -25,6 +28,41 @@ void FlushFolder(const fs::path& folder) {
     if (descriptor < 0) return;
     fsync(descriptor);
     close(descriptor);
+}
+
+/// An open file that no one else had: made fresh, under a name of its own beside `path`, never through a link.
+struct TemporaryFile {
+    std::string Path;
+    int Descriptor = -1;
+
+    TemporaryFile(std::string path, int descriptor) : Path(std::move(path)), Descriptor(descriptor) {}
+    TemporaryFile(const TemporaryFile&) = delete;
+    ~TemporaryFile() { close(Descriptor); }
+};
+
+TemporaryFile CreateTemporaryFile(const std::string& path) {
+    // A name that someone may have guessed and taken is only a reason to draw another.
+    constexpr int kAttempts = 100;
+    std::random_device source;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        std::string temporary = Format("{0}.{1:08x}{2:08x}.tmp", path, source(), source());
+        // Read and write for all, less the umask, as a file written in place would be.
+        constexpr mode_t kMode = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
+        const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kMode);
+        if (descriptor >= 0) return {std::move(temporary), descriptor};
+        if (errno != EEXIST) break;
+    }
+    throw std::system_error(errno, std::generic_category(), "cannot write " + path);
+}
+
+bool WriteWhole(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t count = write(descriptor, bytes.data(), bytes.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(count));
+    }
+    return true;
 }
 
 void SetAside(const std::string& path, std::string_view reason) {
@@ -55,15 +93,12 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
     const fs::path folder = fs::absolute(path).parent_path();
     fs::create_directories(folder);
 
-    const std::string temporary = path + ".tmp";
-    const File file(std::fopen(temporary.c_str(), "wb"));
-    const bool written = file &&
-                         (bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size()) &&
-                         std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0 &&
-                         std::rename(temporary.c_str(), path.c_str()) == 0;
+    const TemporaryFile temporary = CreateTemporaryFile(path);
+    const bool written = WriteWhole(temporary.Descriptor, bytes) && fsync(temporary.Descriptor) == 0 &&
+                         std::rename(temporary.Path.c_str(), path.c_str()) == 0;
     if (!written) {
         const int cause = errno;
-        unlink(temporary.c_str());
+        unlink(temporary.Path.c_str());
         throw std::system_error(cause, std::generic_category(), "cannot write " + path);
     }
     FlushFolder(folder);

@@ -1,10 +1,13 @@
 #include "platform/core/Json.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Format.h"
+#include "platform/core/Serialization.h"
+#include "platform/core/Text.h"
 
 namespace platform {
 namespace {
@@ -12,6 +15,12 @@ namespace {
 using Native = nlohmann::ordered_json;
 
 constexpr std::size_t kDeepestNesting = 100;
+// Up to this many keys, looking through them all is quicker than hashing.
+constexpr std::size_t kMostKeysWithoutIndex = 8;
+
+std::size_t HashOf(std::string_view key) {
+    return std::hash<std::string_view>()(key);
+}
 
 /// Builds a value from the parser's events, which it must call by these names.
 class Builder {
@@ -31,6 +40,7 @@ public:
     bool start_array(std::size_t) { return Open(Json::Array()); }
     bool start_object(std::size_t) { return Open(Json::Object()); }
     bool key(std::string& key) {
+        if (m_Open.back()->Find(key)) Fail(Format("the key \"{0}\" appears twice (keep one of them)", key));
         m_Key = std::move(key);
         return true;
     }
@@ -44,6 +54,23 @@ public:
     }
 
 private:
+    /// Where the innermost open value stands, as "objects[0].components".
+    std::string Where() const {
+        std::string place;
+        for (std::size_t level = 1; level < m_Open.size(); ++level) {
+            const Json& holder = *m_Open[level - 1];
+            if (holder.IsArray()) {
+                place += Format("[{0}]", holder.Size() - 1);
+            } else {
+                place += (place.empty() ? "" : ".") + holder.Keys().back();
+            }
+        }
+        return place;
+    }
+    [[noreturn]] void Fail(std::string_view message) const {
+        Reader(std::string(m_File), nullptr, Where()).Fail(message);
+    }
+
     Json& Place(Json value) {
         if (m_Open.empty()) return m_Root = std::move(value);
         Json& holder = *m_Open.back();
@@ -90,10 +117,15 @@ Native ToNative(const Json& json) {
             native = Native::array();
             for (const Json& item : json.Items()) native.push_back(ToNative(item));
             break;
-        case Json::Kind::Object:
+        case Json::Kind::Object: {
+            // The keys are known to differ, so each member goes straight to the end instead of being looked up.
             native = Native::object();
-            for (std::size_t i = 0; i < json.Size(); ++i) native[json.Keys()[i]] = ToNative(json.Items()[i]);
+            auto& members = native.get_ref<Native::object_t&>();
+            members.reserve(json.Size());
+            for (std::size_t i = 0; i < json.Size(); ++i)
+                members.emplace_back(json.Keys()[i], ToNative(json.Items()[i]));
             break;
+        }
     }
     return native;
 }
@@ -108,13 +140,20 @@ double ShortestDecimal(float value) {
 
 }  // namespace
 
+ContentError::ContentError(std::string_view message) : std::runtime_error(EscapeControlCharacters(message)) {}
+
 Json::Json() = default;
 Json::Json(const Json&) = default;
 Json::Json(Json&&) noexcept = default;
 Json& Json::operator=(const Json&) = default;
 Json& Json::operator=(Json&&) noexcept = default;
 Json::~Json() = default;
-bool Json::operator==(const Json&) const = default;
+
+bool Json::operator==(const Json& other) const {
+    // The table of slots follows from the keys.
+    return m_Kind == other.m_Kind && m_Number == other.m_Number && m_Text == other.m_Text && m_Keys == other.m_Keys &&
+           m_Items == other.m_Items;
+}
 
 Json::Json(bool value) : m_Kind(Kind::Bool), m_Number(value) {}
 Json::Json(double value) : m_Kind(Kind::Number), m_Number(value) {}
@@ -146,8 +185,8 @@ std::string Json::Dump(JsonStyle style) const {
 }
 
 const Json* Json::Find(std::string_view key) const {
-    const auto match = std::ranges::find(m_Keys, key);
-    return match == m_Keys.end() ? nullptr : &m_Items[match - m_Keys.begin()];
+    const std::size_t position = PositionOf(key);
+    return position == kAbsent ? nullptr : &m_Items[position];
 }
 
 const Json& Json::operator[](std::string_view key) const {
@@ -163,9 +202,39 @@ Json& Json::Append(Json item) {
 
 Json& Json::Set(std::string_view key, Json value) {
     if (!IsObject()) *this = Object();
-    if (const Json* existing = Find(key)) return m_Items[existing - m_Items.data()] = std::move(value);
+    if (const std::size_t existing = PositionOf(key); existing != kAbsent) return m_Items[existing] = std::move(value);
     m_Keys.emplace_back(key);
+    Index(m_Keys.size() - 1);
     return m_Items.emplace_back(std::move(value));
+}
+
+std::size_t Json::PositionOf(std::string_view key) const {
+    if (m_Slots.empty()) {
+        const auto match = std::ranges::find(m_Keys, key);
+        return match == m_Keys.end() ? kAbsent : match - m_Keys.begin();
+    }
+    const std::size_t mask = m_Slots.size() - 1;
+    for (std::size_t slot = HashOf(key) & mask; m_Slots[slot] != 0; slot = (slot + 1) & mask) {
+        if (m_Keys[m_Slots[slot] - 1] == key) return m_Slots[slot] - 1;
+    }
+    return kAbsent;
+}
+
+/// Enters the key at `position` into the table of slots, and makes the table anew when it grows too full.
+void Json::Index(std::size_t position) {
+    if (m_Keys.size() <= kMostKeysWithoutIndex) return;
+    // At most half full, so that a search meets a free slot soon.
+    if (m_Keys.size() * 2 <= m_Slots.size()) return Occupy(position);
+    // A quarter full when made, so that it is made again only once the keys have doubled.
+    m_Slots.assign(std::bit_ceil(m_Keys.size() * 4), 0);
+    for (std::size_t each = 0; each < m_Keys.size(); ++each) Occupy(each);
+}
+
+void Json::Occupy(std::size_t position) {
+    const std::size_t mask = m_Slots.size() - 1;
+    std::size_t slot = HashOf(m_Keys[position]) & mask;
+    while (m_Slots[slot] != 0) slot = (slot + 1) & mask;
+    m_Slots[slot] = position + 1;
 }
 
 }  // namespace platform

@@ -13,7 +13,8 @@ namespace platform {
 
 /// Data that cannot be used. The message names the file, the place and the culprit, and a remedy where there is one.
 struct ContentError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    /// Control characters in the message (a NUL inside a name, say) are written as escapes, so that all of it shows.
+    explicit ContentError(std::string_view message);
 };
 
 struct JsonStyle {
@@ -46,7 +47,8 @@ public:
     static Json Array(std::initializer_list<Json> items = {});
     static Json Object(std::initializer_list<std::pair<std::string_view, Json>> members = {});
 
-    /// Throws a `ContentError` that names `file`, the line and the column.
+    /// Throws a `ContentError` that names `file`, the line and the column; for a key given twice in one object, `file`,
+    /// the object's place and the key.
     static Json Parse(std::string_view text, std::string_view file = "JSON");
     /// Numbers that JSON cannot hold are written as "Infinity", "-Infinity" and "NaN".
     std::string Dump(JsonStyle style = {}) const;
@@ -81,11 +83,20 @@ public:
     bool operator==(const Json& other) const;
 
 private:
+    static constexpr std::size_t kAbsent = -1;
+
+    std::size_t PositionOf(std::string_view key) const;
+    void Index(std::size_t position);
+    void Occupy(std::size_t position);
+
     Kind m_Kind = Kind::Null;
     double m_Number = 0;
     std::string m_Text;
     std::vector<std::string> m_Keys;
     std::vector<Json> m_Items;
+    // An open-addressed table of the positions of the keys, by their hash, once an object holds too many keys to look
+    // through. Each slot holds a position + 1, or 0 when it is free; the size is a power of two.
+    std::vector<std::size_t> m_Slots;
 };
 
 }  // namespace platform

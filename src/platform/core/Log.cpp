@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/core/Object.h"
+#include "platform/core/Text.h"
 
 namespace platform {
 namespace {
@@ -12,8 +13,11 @@ int g_ErrorCount = 0;
 
 void WriteToStandardError(const LogEntry& entry) {
     constexpr const char* kPrefixes[] = {"", "warning: ", "error: "};
-    const std::string source = entry.Source.empty() ? "" : entry.Source + ": ";
-    std::fprintf(stderr, "%s%s%s\n", kPrefixes[static_cast<int>(entry.Level)], source.c_str(), entry.Text.c_str());
+    // Written whole: a NUL inside a name would end a C string there.
+    const std::string source = entry.Source.empty() ? "" : EscapeControlCharacters(entry.Source) + ": ";
+    const std::string line = kPrefixes[static_cast<int>(entry.Level)] + source +
+                             EscapeControlCharacters(entry.Text, /*keepLineBreaks=*/true) + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,8 +16,14 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
 /// A well-mixed hash that is the same in every run and on every machine.
 std::int32_t HashText(std::string_view text);
+/// The hash of the pieces written one after another, without joining them.
+std::int32_t HashText(std::initializer_list<std::string_view> pieces);
 
-/// ` (did you mean "MaxRPM"?)` for the known name nearest to `culprit`; empty when no name is known.
+/// The text with each control character written as in JSON ("\n", "\u0000"), so that all of it shows when printed.
+/// Line breaks stay as they are when `keepLineBreaks` is set.
+std::string EscapeControlCharacters(std::string_view text, bool keepLineBreaks = false);
+
+/// ` (did you mean "MaxRPM"?)` for the known name nearest to `culprit`; empty when none is near.
 std::string DidYouMean(std::string_view culprit, const std::vector<std::string>& known);
 
 }  // namespace platform

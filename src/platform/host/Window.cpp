@@ -107,20 +107,19 @@ Window::Window(Mode mode) : m_Video(std::make_unique<Video>()) {
 
 Window::~Window() = default;
 
-void Window::PumpEvents() {
+void Window::PumpEvents(PlayerInput input) {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) Application::Quit();
-        if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event.window);
-        FeedDeviceEvent(event, Screen::Size(), m_PixelsPerPoint);
+        if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event.window, input);
+        if (input == PlayerInput::Taken) FeedDeviceEvent(event, Screen::Size(), m_PixelsPerPoint);
     }
 }
 
-void Window::HandleWindowEvent(const SDL_WindowEvent& event) {
-    switch (event.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: return ReportSize();
-        case SDL_WINDOWEVENT_FOCUS_GAINED: return Application::SetFocus(true);
-        case SDL_WINDOWEVENT_FOCUS_LOST: return Application::SetFocus(false);
-    }
+void Window::HandleWindowEvent(const SDL_WindowEvent& event, PlayerInput input) {
+    if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) return ReportSize();
+    if (input == PlayerInput::LeftOut) return;
+    if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::SetFocus(true);
+    if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::SetFocus(false);
 }
 
 void Window::ReportSize() {

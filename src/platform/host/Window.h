@@ -22,8 +22,12 @@ public:
     explicit Window(Mode mode);
     ~Window();
 
-    /// Feeds the input devices, and reports the size, the focus and a request to close.
-    void PumpEvents();
+    /// Whether the game takes the player's input, or leaves it out while a recording stands in for the player.
+    enum class PlayerInput { Taken, LeftOut };
+
+    /// Feeds the input devices, and reports the size, the focus and a request to close. With the player's input left
+    /// out it reports the size and a request to close alone: a change of focus would let go of the recording's keys.
+    void PumpEvents(PlayerInput input = PlayerInput::Taken);
     /// Draws the scene as it is now and shows it.
     void Present();
     /// Draws the scene as it is now and reads it back.
@@ -36,7 +40,7 @@ private:
     struct Drawing;
 
     void Draw();
-    void HandleWindowEvent(const SDL_WindowEvent& event);
+    void HandleWindowEvent(const SDL_WindowEvent& event, PlayerInput input);
     void ReportSize();
     void FollowGameSettings();
 

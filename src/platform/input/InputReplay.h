@@ -27,6 +27,8 @@ public:
 
     /// Feeds every entry that is due at `time` (s) and has not been fed yet.
     void PlayUntil(double time);
+    /// When the last entry is due (s); 0 when there is none.
+    double LastEntryTime() const { return m_Entries.empty() ? 0 : m_Entries.back().At; }
 
 private:
     struct Entry {

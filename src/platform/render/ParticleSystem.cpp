@@ -37,7 +37,8 @@ void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& type) {
 }
 
 void ParticleSystem::Play() {
-    for (const Ref<ParticleSystem>& system : GetComponentsInChildren<ParticleSystem>()) system->Restart();
+    Owner().ForEachComponentInChildren<ParticleSystem>(Search::ActiveOnly,
+                                                       [](ParticleSystem& system) { system.Restart(); });
 }
 
 void ParticleSystem::Restart() {

@@ -12,8 +12,9 @@ namespace platform {
 namespace {
 
 constexpr int kDeepestNesting = 100;
-// Templates that each hold a few copies of the next one multiply without ever containing themselves.
-constexpr int kMostDescriptions = 200'000;
+// Templates that each hold a few copies of the next one multiply without ever containing themselves. Objects and
+// components count alike.
+constexpr std::size_t kMostParts = 200'000;
 
 /// Calls `visit(item)` for each item of the list under `key`, with the reader standing on the item.
 template <class Visit>
@@ -28,15 +29,31 @@ void ForEachItem(const Json& description, std::string_view key, Reader& reader, 
     }
 }
 
-/// Removes and returns the first candidate that matches; null when none does.
-template <class T, class Matches>
-std::shared_ptr<T> Claim(std::vector<std::shared_ptr<T>>& candidates, const Matches& matches) {
-    const auto match = std::ranges::find_if(candidates, matches);
-    if (match == candidates.end()) return nullptr;
-    std::shared_ptr<T> claimed = std::move(*match);
-    candidates.erase(match);
-    return claimed;
-}
+/// What a template gave an object, for the object's description to claim: each claim of a key takes the next part
+/// with that key, in the template's order, so that claiming costs the same however many parts there are.
+template <class T, class Key>
+class Inheritance {
+public:
+    template <class KeyOf>
+    Inheritance(const std::vector<std::shared_ptr<T>>& parts, const KeyOf& keyOf) {
+        for (const std::shared_ptr<T>& part : parts) m_Parts[keyOf(*part)].Parts.push_back(part);
+    }
+
+    /// Null when no part with that key is left.
+    std::shared_ptr<T> Claim(const Key& key) {
+        const auto found = m_Parts.find(key);
+        if (found == m_Parts.end()) return nullptr;
+        Queue& queue = found->second;
+        return queue.Next < queue.Parts.size() ? std::move(queue.Parts[queue.Next++]) : nullptr;
+    }
+
+private:
+    struct Queue {
+        std::vector<std::shared_ptr<T>> Parts;
+        std::size_t Next = 0;
+    };
+    std::unordered_map<Key, Queue> m_Parts;
+};
 
 std::shared_ptr<SceneObject> NewObject() {
     return New<SceneObject>("Object");
@@ -78,7 +95,7 @@ void HierarchyBuilder::BuildTemplate(SceneObject& root, const Json& description,
 
 void HierarchyBuilder::Apply(SceneObject& object, const Json& description, Reader& reader, SceneObject* templateRoot) {
     if (++m_Depth > kDeepestNesting) reader.Fail(Format("objects are nested more than {0} deep", kDeepestNesting));
-    if (++m_Descriptions > kMostDescriptions) reader.Fail(Format("there are more than {0} objects", kMostDescriptions));
+    CountParts(1, reader);
     reader.ExpectKeys(description, {"name", "template", "active", "layer", "tag", "position", "rotation", "scale",
                                     "components", "children"});
 
@@ -122,10 +139,15 @@ void HierarchyBuilder::ApplyProperties(SceneObject& object, const Json& descript
 
 void HierarchyBuilder::ApplyComponents(SceneObject& object, const Json& description, Reader& reader,
                                        SceneObject* templateRoot) {
-    auto inherited = object.m_Components;
+    if (const Json& list = description["components"]; list.IsArray()) {
+        const Reader::Step inList = reader.Enter("components");
+        CountParts(list.Size(), reader);
+    }
+    Inheritance<SceneComponent, const TypeInfo*> inherited(object.m_Components,
+                                                           [](const SceneComponent& part) { return &part.GetType(); });
     ForEachItem(description, "components", reader, [&](const Json& fields) {
         const TypeInfo& type = reader.TypeNamedIn(fields, TypeOf<SceneComponent>());
-        auto component = Claim(inherited, [&](const auto& candidate) { return &candidate->GetType() == &type; });
+        auto component = inherited.Claim(&type);
         if (!component) {
             component = std::static_pointer_cast<SceneComponent>(type.Create());
             object.Attach(component);
@@ -136,12 +158,18 @@ void HierarchyBuilder::ApplyComponents(SceneObject& object, const Json& descript
 
 void HierarchyBuilder::ApplyChildren(SceneObject& object, const Json& description, Reader& reader,
                                      SceneObject* templateRoot) {
-    auto inherited = object.m_Children;
+    Inheritance<SceneObject, std::string> inherited(object.m_Children,
+                                                    [](const SceneObject& part) { return part.Name(); });
     ForEachItem(description, "children", reader, [&](const Json& childDescription) {
-        const std::string& name = childDescription["name"].AsText();
-        auto child = Claim(inherited, [&](const auto& candidate) { return candidate->Name() == name; });
+        auto child = inherited.Claim(childDescription["name"].AsText());
         Apply(child ? *child : object.Adopt(NewObject()), childDescription, reader, templateRoot);
     });
+}
+
+/// Counts objects and components made so far, and refuses content that makes too many of them.
+void HierarchyBuilder::CountParts(std::size_t count, Reader& reader) {
+    m_Parts += count;
+    if (m_Parts > kMostParts) reader.Fail(Format("there are more than {0} objects and components", kMostParts));
 }
 
 void HierarchyBuilder::ReadSettings(const std::vector<Ref<SceneObject>>* roots) {

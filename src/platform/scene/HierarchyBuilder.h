@@ -34,12 +34,13 @@ private:
     void ApplyProperties(SceneObject& object, const Json& description, Reader& reader);
     void ApplyComponents(SceneObject& object, const Json& description, Reader& reader, SceneObject* templateRoot);
     void ApplyChildren(SceneObject& object, const Json& description, Reader& reader, SceneObject* templateRoot);
+    void CountParts(std::size_t count, Reader& reader);
     void ReadSettings(const std::vector<Ref<SceneObject>>* roots);
 
     std::vector<Settings> m_Settings;
     std::vector<std::string> m_OpenTemplates;
     int m_Depth = 0;
-    int m_Descriptions = 0;
+    std::size_t m_Parts = 0;
 };
 
 }  // namespace platform

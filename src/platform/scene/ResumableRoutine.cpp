@@ -1,6 +1,7 @@
 #include "platform/scene/ResumableRoutine.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Pooled.h"
 
 namespace platform {
 
@@ -15,7 +16,7 @@ void ResumableRoutine::RoutineWait::await_suspend(std::coroutine_handle<> frame)
 
 ResumableRoutine ResumableRoutine::promise_type::get_return_object() {
     ResumableRoutine routine;
-    routine.m_State = std::make_shared<State>();
+    routine.m_State = std::allocate_shared<State>(PooledAllocator<State>());
     m_State = routine.m_State.get();
     m_State->Frame = std::coroutine_handle<promise_type>::from_promise(*this);
     return routine;

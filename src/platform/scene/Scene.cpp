@@ -68,6 +68,17 @@ std::vector<Ref<SceneObject>> Scene::Roots() {
 }
 
 Ref<SceneObject> Scene::Find(std::string_view path, Search search) {
+    Findings& findings = Service<Scene>().m_Findings[search == Search::ActiveOnly ? 0 : 1];
+    auto finding = findings.find(path);
+    if (finding == findings.end()) {
+        if (findings.size() >= kMostFindings) findings.clear();
+        finding = findings.emplace(std::string(path), Finding{}).first;
+    }
+    if (finding->second.Changes != s_Changes) finding->second = {s_Changes, FindByWalking(path, search)};
+    return finding->second.Object;
+}
+
+Ref<SceneObject> Scene::FindByWalking(std::string_view path, Search search) {
     const std::size_t slash = path.find('/');
     const std::string_view name = path.substr(0, slash);
     const std::string_view below = slash == std::string_view::npos ? "." : path.substr(slash + 1);
@@ -87,21 +98,22 @@ Ref<SceneObject> Scene::Find(std::string_view path, Search search) {
 }
 
 Ref<SceneObject> Scene::FindWithTag(std::string_view tag) {
-    return FirstWhere(Service<Scene>().m_Roots, Search::ActiveOnly,
-                      [tag](const SceneObject& object) { return object.Tag() == tag; });
+    const auto tagged = [tag](const SceneObject& object) { return object.Tag() == tag; };
+    return FirstWhere(Service<Scene>().m_Roots, Search::ActiveOnly, tagged);
 }
 
 std::vector<Ref<SceneObject>> Scene::FindAllWithTag(std::string_view tag) {
     std::vector<Ref<SceneObject>> found;
-    FirstWhere(Service<Scene>().m_Roots, Search::ActiveOnly, [&](SceneObject& object) {
+    const auto collect = [&](SceneObject& object) {
         if (object.Tag() == tag) found.emplace_back(object);
         return false;
-    });
+    };
+    FirstWhere(Service<Scene>().m_Roots, Search::ActiveOnly, collect);
     return found;
 }
 
-SceneObject* Scene::FirstWhere(const SceneObject::Objects& objects, Search search,
-                               const std::function<bool(SceneObject&)>& matches) {
+template <class Matches>
+SceneObject* Scene::FirstWhere(const SceneObject::Objects& objects, Search search, Matches& matches) {
     for (const auto& object : objects) {
         if (object->m_IsDoomed || !object->IsSearched(search)) continue;
         if (matches(*object)) return object.get();
@@ -123,6 +135,7 @@ void Scene::Insert(const std::shared_ptr<SceneObject>& object, Ref<SceneObject> 
 }
 
 void Scene::Link(const std::shared_ptr<SceneObject>& object, Ref<SceneObject> parent) {
+    NoteChange();
     object->m_IsSceneRoot = !parent;
     if (parent) {
         parent->Adopt(object);
@@ -133,7 +146,9 @@ void Scene::Link(const std::shared_ptr<SceneObject>& object, Ref<SceneObject> pa
 
 void Scene::Doom(SceneObject& object) {
     if (!object.Root()->m_IsSceneRoot) return Log::ErrorAt(&object, "a template cannot be destroyed");
-    if (!std::exchange(object.m_IsDoomed, true)) m_DoomedObjects.emplace_back(object);
+    if (std::exchange(object.m_IsDoomed, true)) return;
+    NoteChange();
+    m_DoomedObjects.emplace_back(object);
 }
 
 void Scene::Doom(SceneComponent& component) {
@@ -203,6 +218,7 @@ void Scene::FreeDoomed(const Casualties& casualties) {
     Service<ComponentLoop>().DropIdle();
 
     const auto isDead = [](const auto& each) { return !each->IsAlive(); };
+    if (!casualties.Objects.empty()) NoteChange();
     for (const auto& object : casualties.Objects) object->Retire();
     for (const auto& component : casualties.Components) {
         component->Retire();

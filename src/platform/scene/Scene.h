@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <optional>
 
 #include "platform/scene/SceneObject.h"
@@ -26,6 +28,7 @@ public:
 
     static std::vector<Ref<SceneObject>> Roots();
     /// The first object, at any depth, with that name; or at that path below such an object ("Car/Body").
+    /// The answer is kept until the hierarchy changes, so asking again each frame walks nothing and allocates nothing.
     static Ref<SceneObject> Find(std::string_view path, Search search = Search::ActiveOnly);
     /// Active objects only.
     static Ref<SceneObject> FindWithTag(std::string_view tag);
@@ -58,16 +61,32 @@ public:
     void LoadIfRequested();
     void DestroyEverything();
 
+    /// Counts every change that can alter what a search by path finds: a name, a parent, an order of siblings, an
+    /// active flag, a doom or an object that comes or goes. It only grows, across engines too.
+    static std::uint64_t Changes() { return s_Changes; }
+    static void NoteChange() { ++s_Changes; }
+
 private:
     friend class SceneObject;
+
+    /// What a search by path found, and the count of changes when it looked.
+    struct Finding {
+        std::uint64_t Changes = 0;
+        Ref<SceneObject> Object;
+    };
+    using Findings = std::map<std::string, Finding, std::less<>>;
+    // Paths that scripts build as they go could pile up without end; past this many the memory starts again.
+    static constexpr std::size_t kMostFindings = 1024;
 
     struct Casualties {
         std::vector<std::shared_ptr<SceneObject>> Objects;
         std::vector<std::shared_ptr<SceneComponent>> Components;
     };
 
-    static SceneObject* FirstWhere(const SceneObject::Objects& objects, Search search,
-                                   const std::function<bool(SceneObject&)>& matches);
+    static Ref<SceneObject> FindByWalking(std::string_view path, Search search);
+    /// Depth first; `matches(SceneObject&)` says when to stop.
+    template <class Matches>
+    static SceneObject* FirstWhere(const SceneObject::Objects& objects, Search search, Matches& matches);
     static void AddSubtree(Casualties& casualties, const std::shared_ptr<SceneObject>& object);
     static void RunLastHooks(const Casualties& casualties);
 
@@ -83,6 +102,9 @@ private:
     std::vector<Ref<SceneObject>> m_DoomedObjects;
     std::vector<Ref<SceneComponent>> m_DoomedComponents;
     Signal<const std::string&> m_Unloaded;
+    Findings m_Findings[2];  // by `Search`
+
+    static inline std::uint64_t s_Changes = 1;
 };
 
 }  // namespace platform

@@ -41,6 +41,12 @@ SceneObject::SceneObject(std::string name) : m_Name(std::move(name)) {}
 
 SceneObject::~SceneObject() = default;
 
+void SceneObject::SetName(std::string name) {
+    if (name == m_Name) return;
+    m_Name = std::move(name);
+    Scene::NoteChange();
+}
+
 void SceneObject::SetLayer(int layer) {
     if (layer < 0 || layer >= kLayerCount) throw std::out_of_range(Format("there is no layer {0}", layer));
     if (std::exchange(m_Layer, layer) == layer) return;
@@ -61,7 +67,9 @@ Json SceneObject::ToReference() const {
 }
 
 void SceneObject::SetActive(bool active) {
-    if (std::exchange(m_IsActiveSelf, active) != active) UpdateActivity();
+    if (std::exchange(m_IsActiveSelf, active) == active) return;
+    Scene::NoteChange();
+    UpdateActivity();
 }
 
 bool SceneObject::IsDoomed() const {
@@ -71,6 +79,7 @@ bool SceneObject::IsDoomed() const {
 void SceneObject::UpdateActivity(std::vector<SceneComponent*>& affected) {
     const bool active = m_IsActiveSelf && (m_Parent ? m_Parent->m_IsActiveInHierarchy : m_IsSceneRoot);
     if (std::exchange(m_IsActiveInHierarchy, active) == active) return;
+    Scene::NoteChange();
     for (const auto& component : m_Components) affected.push_back(component.get());
     for (const auto& child : m_Children) child->UpdateActivity(affected);
 }
@@ -143,11 +152,15 @@ void SceneObject::SetSiblingIndex(int index) {
     const auto next =
         std::ranges::find_if(siblings, [&](const auto& other) { return !other->m_IsDoomed && index-- <= 0; });
     siblings.insert(next, std::move(self));
+    Scene::NoteChange();
 }
 
 Ref<SceneObject> SceneObject::Find(std::string_view path) {
     SceneObject* object = this;
-    for (std::string_view name : Split(path, '/')) {
+    // One name at a time, each up to the next slash; an empty path is one empty name.
+    for (std::size_t start = 0, end = 0; end != std::string_view::npos; start = end + 1) {
+        end = path.find('/', start);
+        const std::string_view name = path.substr(start, end == std::string_view::npos ? end : end - start);
         if (name == "..") {
             object = object->m_Parent;
         } else if (name != ".") {
@@ -162,6 +175,7 @@ Ref<SceneObject> SceneObject::Find(std::string_view path) {
 }
 
 SceneObject& SceneObject::Adopt(std::shared_ptr<SceneObject> child) {
+    Scene::NoteChange();
     child->m_Parent = this;
     return *m_Children.emplace_back(std::move(child));
 }
@@ -173,6 +187,7 @@ SceneObject::Objects& SceneObject::Siblings() const {
 std::shared_ptr<SceneObject> SceneObject::Detach() {
     auto self = std::static_pointer_cast<SceneObject>(shared_from_this());
     std::erase(Siblings(), self);
+    Scene::NoteChange();
     m_Parent = nullptr;
     m_IsSceneRoot = false;
     return self;

@@ -33,7 +33,7 @@ public:
     ~SceneObject() override;
 
     const std::string& Name() const { return m_Name; }
-    void SetName(std::string name) { m_Name = std::move(name); }
+    void SetName(std::string name);
     const std::string& Tag() const { return m_Tag; }
     void SetTag(std::string tag) { m_Tag = std::move(tag); }
     int Layer() const { return m_Layer; }
@@ -166,13 +166,18 @@ public:
         CollectComponents(found, search);
         return found;
     }
+    /// Calls `visit(T&)` for each component that `GetComponentsInChildren` gives, in its order, without allocating.
+    template <class T, class Visit>
+    void ForEachComponentInChildren(Search search, Visit&& visit) const {
+        ForEachComponent<T>(visit);
+        ForEachChild([&](const SceneObject& child) {
+            if (child.IsSearched(search)) child.ForEachComponentInChildren<T>(search, visit);
+        });
+    }
     /// Appends to `found` what `GetComponentsInChildren` gives.
     template <class T>
     void CollectComponents(std::vector<Ref<T>>& found, Search search) const {
-        ForEachComponent<T>([&](T& match) { found.emplace_back(match); });
-        ForEachChild([&](const SceneObject& child) {
-            if (child.IsSearched(search)) child.CollectComponents(found, search);
-        });
+        ForEachComponentInChildren<T>(search, [&](T& match) { found.emplace_back(match); });
     }
     /// The first component that is a `type`.
     Ref<SceneComponent> GetComponent(const TypeInfo& type) const;

@@ -26,6 +26,7 @@ protected:
     virtual void OnDestroy() {}
     /// These reach a disabled trigger too: ask `IsActive`.
     virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
 
     /// The trigger's object; it also serves as `Args`.

@@ -87,6 +87,8 @@ public:
 
     /// Null for a constant.
     const std::shared_ptr<Getter>& Source() const { return m_Getter; }
+    /// The constant, or null when a getter gives the value; lets a caller read a constant without copying it.
+    const T* Constant() const { return m_Getter ? nullptr : &m_Constant; }
     std::string ToString() const { return m_Getter ? m_Getter->String() : Value::Of(m_Constant).ToString(); }
 
 private:

@@ -1,5 +1,6 @@
 #include "platform/scripting/Instruction.h"
 
+#include "platform/core/Pooled.h"
 #include "platform/core/ScriptCall.h"
 
 #include "platform/scripting/Cancelling.h"
@@ -86,7 +87,8 @@ int InstructionList::IndexOf(const Instruction& instruction) const {
 Task<> InstructionList::Run(const Args& args, int fromIndex) const {
     if (empty()) return {};
     Args own(args.Self, args.Target);
-    own.m_Run = std::make_shared<InstructionRun>(*this, fromIndex, args.m_Run, args.m_Run ? nullptr : args.Self);
+    own.m_Run = std::allocate_shared<InstructionRun>(PooledAllocator<InstructionRun>(), *this, fromIndex, args.m_Run,
+                                                     args.m_Run ? nullptr : args.Self);
     return Walk(std::move(own));
 }
 
@@ -97,7 +99,8 @@ Task<> InstructionList::Run(const Args& args, RunnerConfig config) const {
 
     Args own(args.Self, args.Target);
     const Ref<const Object> owner = config.Owner.InstanceId() != 0 ? config.Owner : Ref<const Object>(args.Self);
-    own.m_Run = std::make_shared<InstructionRun>(*this, 0, std::move(config.Cancellable), owner);
+    own.m_Run = std::allocate_shared<InstructionRun>(PooledAllocator<InstructionRun>(), *this, 0,
+                                                     std::move(config.Cancellable), owner);
     const Task<> run = Walk(std::move(own));
     if (!config.Name.empty() && (!run.IsDone() || run.HasFailed())) LogFailure(run, std::move(config.Name));
     return run;

@@ -57,6 +57,10 @@ void Trigger::OnTriggerEnter(Collider& other) {
     Tell(&Event::OnTriggerEnter, other);
 }
 
+void Trigger::OnTriggerStay(Collider& other) {
+    Tell(&Event::OnTriggerStay, other);
+}
+
 void Trigger::OnTriggerExit(Collider& other) {
     Tell(&Event::OnTriggerExit, other);
 }

@@ -39,6 +39,7 @@ protected:
 private:
     void OnFrame() override;
     void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
     /// Holds on to the event during the call: the list that it fires may replace it.

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/scene/SceneComponent.h"
+#include "platform/ui/Graphic.h"
 
 namespace platform {
 
@@ -20,6 +21,8 @@ public:
     float LoadSeconds = 0.5f;  // of real time
     float ShowSeconds = 3;     // of real time
     Ref<SceneObject> Display;  // active while an ad shows
+    Ref<TextLabel> Countdown;  // tells, while an ad shows, how long it has left; none for no countdown
+    std::string CountdownText = "The game goes on in {0}";  // "{0}" becomes "3 seconds", and at last "1 second"
 
     static void Describe(TypeBuilder<LocalAdController>& type);
 
@@ -37,6 +40,7 @@ private:
 
     ResumableRoutine Load();
     ResumableRoutine Show();
+    ResumableRoutine CountDown(double endsAt);
     void Close();
 
     ResumableRoutine m_Loading;

@@ -1,5 +1,8 @@
 #include "platform/services/LocalPlayGames.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -65,6 +68,19 @@ Task<> AnswerAfter(double seconds, Callback done, Results... results) {
     done(results...);
 }
 
+void WriteProfile(const LocalPlayGames::Profile& profile) {
+    WriteFileAtomically(ProfilePath(), ToJson(profile).Dump({.Indent = 2}));
+}
+
+/// Puts the staged bytes in place of the file, and makes that last through a loss of power.
+void Replace(const std::string& path, const std::string& staged) {
+    std::filesystem::rename(staged, path);
+    const int folder = open(std::filesystem::absolute(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+    if (folder < 0) return;
+    fsync(folder);
+    close(folder);
+}
+
 /// Tells whether the work went through; a failure is logged.
 bool Attempt(const std::function<void()>& work) {
     bool hasSucceeded = false;
@@ -94,7 +110,7 @@ bool LocalPlayGames::Change(const std::function<void(Profile&)>& change) {
     return Attempt([&] {
         Profile changed = Data();
         change(changed);
-        WriteFileAtomically(ProfilePath(), ToJson(changed).Dump({.Indent = 2}));
+        WriteProfile(changed);
         m_Profile = std::move(changed);
     });
 }
@@ -230,12 +246,34 @@ void LocalPlayGames::CommitUpdate(const ISavedGameMetadata& snapshot, const Save
                                   const std::string& bytes, MetadataCallback done) {
     auto [status, seconds] = DecideOnSnapshot(Request::Commit, snapshot.Filename);
     const ISavedGameMetadata committed{snapshot.Filename, update.UpdatedDescription.value_or(snapshot.Description)};
-    const auto store = [&](Profile& profile) {
-        WriteFileAtomically(SnapshotPath(committed.Filename), bytes);
-        profile.Snapshots[committed.Filename] = committed.Description;
-    };
-    if (status == SnapshotStatus::Success && !Change(store)) status = SnapshotStatus::InternalError;
+    if (status == SnapshotStatus::Success && !Attempt([&] { Store(committed, bytes); })) {
+        status = SnapshotStatus::InternalError;
+    }
     AnswerAfter(seconds, std::move(done), status, status == SnapshotStatus::Success ? committed : ISavedGameMetadata());
+}
+
+void LocalPlayGames::Store(const ISavedGameMetadata& snapshot, const std::string& bytes) {
+    // The bytes wait beside the snapshot until the profile holds its new description; then one rename, which needs no
+    // room on the disk, puts them in place. So a failure at any step leaves the snapshot and the profile as they were.
+    const std::string path = SnapshotPath(snapshot.Filename);
+    const std::string staged = path + ".staged";
+    WriteFileAtomically(staged, bytes);
+    try {
+        Profile changed = Data();
+        changed.Snapshots[snapshot.Filename] = snapshot.Description;
+        WriteProfile(changed);
+        try {
+            Replace(path, staged);
+        } catch (...) {
+            WriteProfile(Data());
+            throw;
+        }
+        m_Profile = std::move(changed);
+    } catch (...) {
+        std::error_code ignored;
+        std::filesystem::remove(staged, ignored);
+        throw;
+    }
 }
 
 void LocalPlayGames::ShowSelectSavedGameUI(const std::string& title, std::uint32_t maxNumToDisplay, bool, bool,

@@ -96,6 +96,8 @@ private:
     Profile& Data();
     /// Keeps the change only if it reaches the disk, and tells whether it did.
     bool Change(const std::function<void(Profile&)>& change);
+    /// Writes the snapshot and its description, both or neither; throws when they were not written.
+    void Store(const ISavedGameMetadata& snapshot, const std::string& bytes);
 
     LocalUser m_User;
     std::optional<Profile> m_Profile;

@@ -91,13 +91,13 @@ std::array<Vector3, 4> RectTransform::WorldCorners() const {
 
 Rect RectTransform::BoundsRelativeTo(const RectTransform& frame) const {
     Vector2 min = Vector2::One * kInfinity, max = -min;
-    for (const Ref<RectTransform>& part : GetComponentsInChildren<RectTransform>()) {
-        for (const Vector3 corner : part->WorldCorners()) {
+    Owner().ForEachComponentInChildren<RectTransform>(Search::ActiveOnly, [&](const RectTransform& part) {
+        for (const Vector3 corner : part.WorldCorners()) {
             const Vector2 point = frame.Owner().InverseTransformPoint(corner).XY();
             min = Min(min, point);
             max = Max(max, point);
         }
-    }
+    });
     return Rect::FromMinMax(min, max);
 }
 

@@ -1,6 +1,7 @@
 #include "statemachine/variables/StateMachineVariablesManager.h"
 
 #include "platform/scripting/saving/SaveLoadManager.h"
+#include "platform/scripting/saving/SaveStorage.h"
 #include "statemachine/variables/SaveRecords.h"
 #include "statemachine/variables/StateMachineRepository.h"
 
@@ -81,14 +82,21 @@ std::shared_ptr<Object> StateMachineVariablesManager::GetSaveData(bool includeNo
         if (!includeNonSavable && !IsListedAndSaved(id)) continue;
         record->m_Groups.push_back({id.ToString(), SaveSingleNameVariables(*runtime)});
     }
+    record->m_Groups.insert(record->m_Groups.end(), m_KeptAside.begin(), m_KeptAside.end());
     return record;
 }
 
 Task<bool> StateMachineVariablesManager::OnLoad(std::shared_ptr<Object> value) {
     const auto* record = dynamic_cast<const SaveGroupNameVariables*>(value.get());
     if (!record) co_return false;
+    m_KeptAside.clear();
     for (int index = 0; index < record->Count(); ++index) {
-        if (NameVariableRuntime* runtime = RuntimeOf(record->GetID(index))) record->GetData(index).LoadInto(*runtime);
+        if (NameVariableRuntime* runtime = RuntimeOf(record->GetID(index))) {
+            record->GetData(index).LoadInto(*runtime);
+        } else {
+            WarnOfUnknownSaved(Format("the state machine \"{0}\" with saved variables", record->GetID(index)));
+            m_KeptAside.push_back(record->m_Groups[index]);
+        }
     }
     co_return true;
 }

@@ -2,7 +2,7 @@
 
 #include "platform/scripting/saving/Savable.h"
 #include "platform/scripting/support/AutoSingleton.h"
-#include "statemachine/variables/NameVariableRuntime.h"
+#include "statemachine/variables/SaveRecords.h"
 
 namespace statemachine {
 
@@ -35,6 +35,9 @@ private:
     NameVariableRuntime* RuntimeOf(const IdString& assetId) const;
 
     OrderedMap<IdString, std::unique_ptr<NameVariableRuntime>> m_Values;
+    /// The saved groups of graphs that are not listed (renamed, say), which go into the next save as they were, so that
+    /// they come back once the graph is listed again.
+    std::vector<SaveGroupNameVariables::Group> m_KeptAside;
 };
 
 }  // namespace statemachine

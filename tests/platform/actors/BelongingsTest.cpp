@@ -2,8 +2,10 @@
 #include "platform/actors/inventory/LootTable.h"
 #include "platform/actors/quests/Journal.h"
 #include "platform/actors/stats/Traits.h"
+#include "platform/core/Files.h"
 #include "platform/core/Random.h"
 #include "platform/scripting/saving/SaveLoadManager.h"
+#include "platform/scripting/saving/StorageFile.h"
 #include "support/ActorsTest.h"
 
 using namespace platform;
@@ -151,6 +153,40 @@ TEST_F(BelongingsTest, BagJournalAndTraitsComeBackAfterARestart) {
     EXPECT_EQ(bag->Equipment().GetEquippedIndex(bag->Content().FindRuntimeItem(Kind("axe"))), 0);
     EXPECT_EQ(FindPlayer()->GetComponent<Traits>()->Health(), 65);
     EXPECT_TRUE(Ask(R"({"type": "ConditionQuestState", "m_Quest": "errand"})"));
+}
+
+TEST_F(BelongingsTest, AStackOfAKindThatTheContentLostStaysInTheSaveUntilTheKindIsBack) {
+    Provide("scenes/home", R"({"objects": [{"template": "templates/player", "components": [
+        {"type": "Bag", "Stock": [{"Item": "nail", "Amount": 5}, {"Item": "saw"}]},
+        {"type": "Remember", "m_SaveUniqueID": "player", "m_Memories": ["MemoryBag"]}]}]})");
+    const auto playAndSave = [&](const char* then) {
+        Restart();
+        Scene::Load("home");
+        Do(Format(R"("InstructionLoadGame", {0})", then));
+        RunFrames(5);
+    };
+    const auto count = [&](const char* kind) {
+        return FindPlayer()->GetComponent<Bag>()->Content().CountType(Kind(kind));
+    };
+    Scene::Load("home");
+    Do(R"("InstructionSaveGame")");
+    RunFrames(3);
+
+    // The nails are called pins in the content of a later version, which the player has not installed yet.
+    std::string saved = *ReadFile(StorageFile::Path());
+    for (std::size_t at; (at = saved.find("\"nail\"")) != std::string::npos;) saved.replace(at, 6, "\"pin\"");
+    WriteFileAtomically(StorageFile::Path(), saved);
+    playAndSave(R"("InstructionSaveGame", "InstructionLoadGame")");
+    EXPECT_TRUE(TakeLog(StorageFile::Path() + ": the item \"pin\" in the bag of Player is unknown to the content"));
+    EXPECT_FALSE(TakeLog("pin")) << "told once";
+    EXPECT_EQ(count("nail"), 0);
+    EXPECT_EQ(count("saw"), 1);
+
+    Provide("pin", R"({"MaxStack": 3})");
+    playAndSave(R"("InstructionSaveGame")");
+    EXPECT_EQ(count("pin"), 5);
+    EXPECT_EQ(count("saw"), 1);
+    EXPECT_FALSE(TakeLog("pin"));
 }
 
 }  // namespace

@@ -36,6 +36,20 @@ TEST_F(CharacterTest, ThePlayerWalksTheWayTheCameraLooksAndSwingsItsLegs) {
     EXPECT_EQ(FindPlayer(), &body);
 }
 
+TEST_F(CharacterTest, APostBehindThePlayerBringsTheCameraOverHisShoulderAndNotIntoHisHead) {
+    const auto player = SpawnCharacter(0, 0, "templates/player");
+    const Ref<SceneObject> camera = player->Owner().Find("ShotCamera");
+    RunFrames(2);
+    const float unblocked = Distance(camera->Position(), player->FindBone(Bone::Head)->Position());
+
+    SpawnBlock({0.3f, 2, -0.6f}, {0.25f, 4, 0.25f});
+    RunSeconds(0.5);
+    const Vector3 head = player->FindBone(Bone::Head)->Position();
+    EXPECT_GT(unblocked, 3);
+    EXPECT_GT(Distance(camera->Position(), head), 0.5f);
+    EXPECT_GT(player->Owner().InverseTransformPoint(camera->Position()).x, 0.4f) << "over the right shoulder";
+}
+
 TEST_F(CharacterTest, ItJumpsOnlyFromTheGroundAndFallsWhenThatGoes) {
     const auto ledge = SpawnBlock({0, 1, 0}, {2, 2, 2});
     const auto character = SpawnCharacter();

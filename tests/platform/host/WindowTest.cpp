@@ -1,33 +1,21 @@
 #include "platform/host/Window.h"
 
 #include <SDL.h>
-#include <signal.h>
 
 #include "platform/host/FramePacer.h"
 #include "platform/input/InputAction.h"
+#include "platform/input/InputFeed.h"
 #include "platform/ui/Button.h"
 #include "support/EngineTest.h"
+#include "support/VirtualDisplay.h"
 
 namespace platform {
 namespace {
 
-/// An X server of its own, which is this process's display while it lives.
-class VirtualDisplay {
+/// Draws on a display of its own, through X, whatever else the machine offers.
+class XDisplay : public support::VirtualDisplay {
 public:
-    VirtualDisplay() {
-        int number = 0;
-        if (std::fscanf(m_Output, "%d %d", &m_Process, &number) != 2) throw std::runtime_error("Xvfb did not start");
-        setenv("DISPLAY", Format(":{0}", number).c_str(), true);
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
-    }
-    ~VirtualDisplay() {
-        kill(m_Process, SIGTERM);
-        pclose(m_Output);
-    }
-
-private:
-    std::FILE* m_Output = popen("echo $$; exec Xvfb -displayfd 1 -noreset -screen 0 1280x720x24 2>/dev/null", "r");
-    int m_Process = 0;
+    XDisplay() { SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE); }
 };
 
 class WindowTest : public support::EngineTest {
@@ -52,7 +40,7 @@ protected:
         return action;
     }
 
-    VirtualDisplay m_Display;
+    XDisplay m_Display;
     Window m_Window{Window::Mode::OnScreen};
 };
 
@@ -64,6 +52,25 @@ TEST_F(WindowTest, ARealKeyReachesAnActionAndLosingTheFocusReleasesIt) {
     SDL_Window* const other = SDL_CreateWindow("Other", 0, 0, 50, 50, 0);
     Xdotool("search --sync --name Other windowfocus --sync");
     EXPECT_TRUE(Eventually([&] { return !throttle->IsPressed(); }));
+    SDL_DestroyWindow(other);
+}
+
+TEST_F(WindowTest, WhileARecordingStandsInForThePlayerTheirKeysAndFocusAreLeftOut) {
+    const auto throttle = Listen("<Keyboard>/w");
+    const auto jump = Listen("<Keyboard>/space");
+    Service<InputFeed>().Set("<Keyboard>/space", 1.0f);  // held by the recording
+    Xdotool("keydown w");
+    SDL_Window* const other = SDL_CreateWindow("Other", 0, 0, 50, 50, 0);
+    Xdotool("search --sync --name Other windowfocus --sync");
+
+    FramePacer pacer;
+    for (int frame = 0; frame < 1000 && SDL_GetKeyboardFocus() != other; ++frame) {
+        m_Window.PumpEvents(Window::PlayerInput::LeftOut);
+        RunFrames(1, pacer.WaitForNextFrame(100));
+    }
+    EXPECT_EQ(SDL_GetKeyboardFocus(), other);
+    EXPECT_FALSE(throttle->IsPressed());
+    EXPECT_TRUE(jump->IsPressed());
     SDL_DestroyWindow(other);
 }
 

@@ -61,6 +61,11 @@ struct Livery : DataAsset {
     }
 };
 
+struct Lamp : SceneComponent {
+    float Watts = 0;
+    static void Describe(TypeBuilder<Lamp>& type) { type.Field("Watts", &Lamp::Watts); }
+};
+
 struct Truck : SceneComponent {
     Motor Engine;
     std::vector<std::shared_ptr<Cargo>> Load;
@@ -88,7 +93,7 @@ struct Truck : SceneComponent {
 class ContentTest : public support::EngineTest {
 protected:
     ContentTest() {
-        Register<Truck, Crate, Livery>();
+        Register<Truck, Lamp, Crate, Livery>();
         Provide("templates/truck", R"({"name": "Truck", "children": [{"name": "Hook", "position": [0, 0, -2]}],
             "components": [{"type": "Truck", "Hook": "./Hook", "Engine": {"MaxRPM": 4000, "Burns": "Diesel"},
                 "Load": [{"type": "Crate", "Size": 3, "Label": "~/Hook"}], "Paint": {"Shade": "red"},
@@ -174,8 +179,7 @@ TEST_F(ContentTest, BadContentIsRefusedWithItsPlaceAndLeavesTheSceneAlone) {
         {truck(R"("Engine": {"MaxRPM": 1e39})"), "expected a number below"},
         {truck(R"("Engine": {"IdleRPM": "NaN"})"),
          R"(objects[0].components[0].Engine: Motor needs its field "IdleRPM" to be finite)"},
-        {truck(R"("Load": [{"type": "Truck"}])"),
-         R"(Load[0]: unknown type "Truck" for a Cargo (did you mean "Crate"?))"},
+        {truck(R"("Load": [{"type": "Truck"}])"), R"(Load[0]: unknown type "Truck" for a Cargo)"},
         {truck(R"("Load": [{"type": "Crate", "Size": 1.5}])"), "Load[0].Size: expected a whole number"},
         {truck(R"("Hook": "./Hok")"),
          R"(Hook: dangling reference "./Hok": there is no object "Hok" (did you mean "Hook"?))"},
@@ -196,6 +200,9 @@ TEST_F(ContentTest, BadContentIsRefusedWithItsPlaceAndLeavesTheSceneAlone) {
         {R"({"layer": 32})", "expected a layer from 0 to 31"},
         {R"({"name": )", "line 1"},
         {std::string(100'000, '['), "nested more than 100 levels deep"},
+        {truck(R"("Engine": {"MaxRPM": 1}, "Engine": {})"),
+         R"(scenes/test: objects[0].components[0]: the key "Engine" appears twice)"},
+        {R"({"components": [{"type": "Tru\u0000ck"}]})", R"(unknown type "Tru\u0000ck" for a SceneComponent)"},
     };
     for (const auto& [objects, message] : cases) {
         EXPECT_PRED_FORMAT2(testing::IsSubstring, message, RefusalOf([&] { LoadScene(objects); }));
@@ -215,6 +222,30 @@ TEST_F(ContentTest, AKeptAssetIsLookedForUntilItIsThereAndRefusedOnlyOnce) {
     const Ref<Livery> found = red.Find("liveries/red");
     ASSERT_TRUE(found);
     EXPECT_EQ(red.Find("liveries/red"), found);
+}
+
+TEST_F(ContentTest, ACopyClaimsItsTemplatesPartsInTheirOrderAndAddsTheRest) {
+    Provide("templates/pair", R"({"components": [{"type": "Lamp", "Watts": 1}, {"type": "Lamp", "Watts": 2}],
+        "children": [{"name": "Arm", "position": [1, 0, 0]}, {"name": "Arm", "position": [2, 0, 0]}]})");
+    LoadScene(R"({"name": "Pair", "template": "templates/pair",
+        "components": [{"type": "Lamp", "Watts": 10}, {"type": "Lamp"}, {"type": "Lamp", "Watts": 30}],
+        "children": [{"name": "Arm", "scale": [3, 3, 3]}, {"name": "Arm"}, {"name": "Arm"}]})");
+
+    std::vector<float> watts;
+    for (const auto& lamp : Scene::Find("Pair")->GetComponents<Lamp>()) watts.push_back(lamp->Watts);
+    EXPECT_EQ(watts, (std::vector<float>{10, 2, 30}));
+    std::vector<Vector3> arms;
+    Scene::Find("Pair")->ForEachChild([&](const SceneObject& arm) { arms.push_back(arm.LocalPosition()); });
+    ASSERT_EQ(arms.size(), 3u);
+    EXPECT_TRUE(Near(arms[0], {1, 0, 0}) && Near(arms[1], {2, 0, 0}) && Near(arms[2], {}));
+    EXPECT_TRUE(Near(Scene::Find("Pair")->Child(0)->LocalScale(), {3, 3, 3}));
+}
+
+TEST_F(ContentTest, ComponentsCountAgainstTheLimitOnObjects) {
+    std::string lamps;
+    for (int i = 0; i < 200'000; ++i) lamps += R"({"type": "Lamp"}, )";
+    const std::string refusal = RefusalOf([&] { LoadScene(R"({"components": [)" + lamps + R"({"type": "Lamp"}]})"); });
+    EXPECT_EQ(refusal, "scenes/test.json: objects[0].components: there are more than 200000 objects and components");
 }
 
 TEST_F(ContentTest, ALoadReplacesAllButWhatIsKept) {

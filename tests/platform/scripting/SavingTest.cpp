@@ -2,13 +2,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <filesystem>
-
 #include "ScriptTest.h"
 #include "platform/core/Files.h"
 #include "platform/scripting/saving/AudioManager.h"
 #include "platform/scripting/saving/SaveLoadManager.h"
 #include "platform/scripting/saving/StorageFile.h"
+#include "support/FullDisk.h"
 
 namespace platform {
 namespace {
@@ -133,14 +132,38 @@ TEST_F(SavingTest, ADamagedSaveIsReportedAndSetAside) {
 
 TEST_F(SavingTest, ASaveThatCannotBeWrittenFailsItsListAndLeavesTheOldOne) {
     SaveCoins(1);
-    std::filesystem::create_directory(StorageFile::Path() + ".tmp");
     const auto purse = AddPurse();
     purse->Set("coins", 2);
-    Read<InstructionList>(List({R"("InstructionSaveGame")", Say("saved")})).Run({});
+    {
+        const support::FullDisk full;
+        Read<InstructionList>(List({R"("InstructionSaveGame")", Say("saved")})).Run({});
+    }
     EXPECT_TRUE(TakeLog("cannot write"));
     EXPECT_EQ(Heard(), "");
     Load();
     EXPECT_EQ(purse->Get("coins"), Value(1));
+}
+
+TEST_F(SavingTest, AFailureListHandlesAFailedSaveAndEndsOnlyTheListThatHoldsIt) {
+    const std::string save = R"({"type": "InstructionSaveGame", "m_OnFailure": )" + List({Say("failed")}) + "}";
+    const std::string nested = R"({"type": "InstructionIf", "m_Then": )" + List({save, Say("saved")}) + "}";
+    const auto script = Read<InstructionList>(List({nested, Say("after")}));
+    SaveCoins(1);
+    const auto purse = AddPurse();
+    purse->Set("coins", 2);
+    {
+        const support::FullDisk full;
+        EXPECT_FALSE(script.Run({}).HasFailed());
+    }
+    EXPECT_TRUE(TakeLog("cannot write"));
+    EXPECT_EQ(Heard(), "failedafter") << "the failure list runs in place of the rest of its list";
+    Load();
+    EXPECT_EQ(purse->Get("coins"), Value(1));
+
+    purse->Set("coins", 3);
+    script.Run({});
+    EXPECT_EQ(Heard(), "failedaftersavedafter");
+    EXPECT_EQ(CoinsAfterRestart(), Value(3));
 }
 
 TEST_F(SavingTest, AProcessKilledWhileSavingLeavesAWholeSave) {

@@ -120,6 +120,19 @@ TEST_F(TriggerTest, AVolumeNoticesOnlyTheObjectThatItWaitsFor) {
     EXPECT_EQ(Heard(), "Hero-out");
 }
 
+TEST_F(TriggerTest, AVolumeKeepsNoticingAVisitorThatStaysInsideIt) {
+    const auto hero = Spawn(R"({"name": "Hero", "tag": "Player", "components": [
+        {"type": "Rigidbody", "IsKinematic": true}, {"type": "SphereCollider"}]})");
+    Spawn(R"({"name": "Zone", "components": [{"type": "BoxCollider", "IsTrigger": true},
+        {"type": "Trigger", "m_TriggerEvent": {"type": "EventOnTriggerStay", "m_Object": "@player"},
+         "m_Instructions": )" +
+          List({Say("in"), Pause(0.5)}) + "}]}");
+    RunSeconds(1.2);
+    hero->SetPosition({9, 0, 0});
+    RunSeconds(1);
+    EXPECT_EQ(Heard(), "ininin") << "once at once, and again after each run, while it stays";
+}
+
 TEST_F(TriggerTest, ACopyOfATemplateScriptsItsOwnParts) {
     Provide("templates/sign",
             R"({"name": "Sign", "children": [{"name": "Label", "components": [{"type": "TextLabel"}]}],

@@ -1,6 +1,9 @@
 #include "platform/services/LocalPlayGames.h"
 
+#include <filesystem>
+
 #include "platform/core/Files.h"
+#include "platform/scene/Application.h"
 #include "support/EngineTest.h"
 
 namespace platform {
@@ -60,6 +63,35 @@ TEST_F(LocalPlayGamesTest, ASnapshotsNameCannotLeaveItsFolder) {
     RunFrames();
     EXPECT_EQ(answer, SavedGameRequestStatus::BadInputError);
     EXPECT_FALSE(ReadFile(LocalPlayGames::SnapshotPath("../escape")));
+}
+
+TEST_F(LocalPlayGamesTest, ACommitThatFailsLeavesTheSnapshotAndItsDescriptionAsTheyWere) {
+    namespace fs = std::filesystem;
+    Games().Authenticate({});
+    std::vector<SavedGameRequestStatus> answers;
+    const auto commit = [&](const std::string& name, const std::string& bytes) {
+        const SavedGameMetadataUpdate update = SavedGameMetadataUpdate::Builder().WithUpdatedDescription(bytes).Build();
+        Games().CommitUpdate({name}, update, bytes,
+                             [&](SavedGameRequestStatus status, auto&) { answers.push_back(status); });
+        RunFrames();
+    };
+    commit("Kept", "first");
+
+    // The snapshot can be written, but the profile cannot: a folder stands in its place.
+    const fs::path folder = Application::DataFolder() + "/playgames";
+    fs::remove(folder / "profile.json");
+    fs::create_directories(folder / "profile.json" / "blocked");
+    commit("Kept", "second");
+    commit("Fresh", "third");
+    EXPECT_TRUE(TakeLog("profile.json"));
+
+    EXPECT_EQ(answers, (std::vector{SavedGameRequestStatus::Success, SavedGameRequestStatus::InternalError,
+                                    SavedGameRequestStatus::InternalError}));
+    EXPECT_EQ(ReadFile(LocalPlayGames::SnapshotPath("Kept")), "first");
+    EXPECT_EQ(*Games().GetProfile().Snapshots.Find("Kept"), "first");
+    EXPECT_FALSE(fs::exists(LocalPlayGames::SnapshotPath("Fresh")));
+    EXPECT_FALSE(Games().GetProfile().Snapshots.Find("Fresh"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2) << "nothing is left behind";
 }
 
 TEST_F(LocalPlayGamesTest, TheSocialScreensOpenOnlyOnceTheServiceIsActivated) {

@@ -80,5 +80,23 @@ TEST_F(AdsTest, OneAdAtATimeHoldsTheGameAndThenTheNextLoads) {
     EXPECT_EQ(Time::Scale(), 0.5f) << "an ad that is cut short lets the game go on";
 }
 
+TEST_F(AdsTest, TheCountdownSaysTheWholeSecondsThatAreLeftAsEachRunsOut) {
+    const auto label = Spawn(R"({"name": "Note", "components": [{"type": "TextLabel"}]})")->GetComponent<TextLabel>();
+    const auto ad = Spawn(R"({"components": [{"type": "InterstitialAdController", "ShowSeconds": 2.5,
+        "Countdown": "Note", "CountdownText": "Back in {0}!"}]})")
+                        ->GetComponent<InterstitialAdController>();
+    ad->LoadAd();
+    RunSeconds(1);
+    ad->ShowAd();
+    std::vector<std::pair<std::string, int>> shown;  // each text, and the frame of the show from which it stood
+    for (int frame = 0; ad->IsShowing(); ++frame) {
+        if (shown.empty() || shown.back().first != label->Text) shown.emplace_back(label->Text, frame);
+        RunFrames();
+    }
+    const std::vector<std::pair<std::string, int>> expected{
+        {"Back in 3 seconds!", 0}, {"Back in 2 seconds!", 30}, {"Back in 1 second!", 90}};
+    EXPECT_EQ(shown, expected);
+}
+
 }  // namespace
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/scene/Assets.h"
 #include "platform/scripting/NodeTable.h"
 #include "platform/scripting/saving/Remember.h"
+#include "platform/scripting/saving/SaveStorage.h"
 
 namespace platform {
 namespace {
@@ -46,7 +47,8 @@ struct TokenBag : Token {
     }
 };
 
-/// A kind of item that the content no longer has is left out.
+/// A stack of a kind that the content does not have (renamed, say, or named by a damaged save) is kept aside and goes
+/// into the next token as it was, so that it comes back once the content has that kind again.
 class MemoryBag final : public Memory {
 public:
     static void Describe(TypeBuilder<MemoryBag>& type) { type.Title("Bag"); }
@@ -61,6 +63,7 @@ public:
             const bool isEquipped = bag->Equipment().GetEquippedIndex(cell.RootRuntimeItem()) >= 0;
             token->m_Stacks.push_back({cell.Item()->Name(), static_cast<int>(cell.Stack.size()), isEquipped});
         }
+        token->m_Stacks.insert(token->m_Stacks.end(), m_KeptAside.begin(), m_KeptAside.end());
         return token;
     }
     void OnRemember(SceneObject& target, const Token& token) const override {
@@ -71,16 +74,30 @@ public:
             for (const std::shared_ptr<RuntimeItem>& item : cell.Stack) bag->Content().Remove(item);
         }
         bag->Wealth = saved->m_Wealth;
-        for (const SavedStack& stack : saved->m_Stacks) Restore(*bag, stack);
+        m_KeptAside.clear();
+        for (const SavedStack& stack : saved->m_Stacks) {
+            if (stack.Amount <= 0) continue;
+            if (const Ref<Item> kind = Assets::Find<Item>(stack.Item)) {
+                Restore(*bag, kind, stack);
+            } else {
+                KeepAside(target, stack);
+            }
+        }
     }
 
 private:
-    static void Restore(Bag& bag, const SavedStack& stack) {
-        const std::shared_ptr<RuntimeItem> leader = RuntimeItem::Create(Assets::Find<Item>(stack.Item));
-        if (stack.Amount <= 0 || !bag.Content().Add(leader, false)) return;
-        bag.AddAmount(leader->Item, stack.Amount - 1);
+    static void Restore(Bag& bag, Ref<Item> kind, const SavedStack& stack) {
+        const std::shared_ptr<RuntimeItem> leader = RuntimeItem::Create(kind);
+        if (!bag.Content().Add(leader, false)) return;
+        bag.AddAmount(kind, stack.Amount - 1);
         if (stack.IsEquipped) bag.Equipment().Equip(leader);
     }
+    void KeepAside(const SceneObject& target, const SavedStack& stack) const {
+        WarnOfUnknownSaved(Format("the item \"{0}\" in the bag of {1}", stack.Item, target.Path()));
+        m_KeptAside.push_back(stack);
+    }
+
+    mutable std::vector<SavedStack> m_KeptAside;  // from the token remembered last
 };
 
 void Select(Bag& bag, Ref<Item> kind) {

@@ -79,7 +79,7 @@ private:
 /// Its Target is the object that `m_Object` names, when the collider is part of that; for "@any", the collider's own.
 class EventOnVolume final : public Event {
 public:
-    enum class Crossing { Enter, Exit };
+    enum class Crossing { Enter, Stay, Exit };
 
     CompareSceneObjectOrAny m_Object;
 
@@ -88,6 +88,7 @@ public:
 
 private:
     void OnTriggerEnter(Collider& other) override { Cross(Crossing::Enter, other.Owner()); }
+    void OnTriggerStay(Collider& other) override { Cross(Crossing::Stay, other.Owner()); }
     void OnTriggerExit(Collider& other) override { Cross(Crossing::Exit, other.Owner()); }
 
     void Cross(Crossing crossing, SceneObject& part) const {
@@ -108,6 +109,10 @@ void RegisterEvents(TypeRegistry& types) {
     types.AddRow<EventOnVolume>("EventOnTriggerEnter", EventOnVolume::Crossing::Enter)
         .Title("On Trigger Enter")
         .Category("Physics/On Trigger Enter");
+    // Fires at every step while the visitor is inside, so that what is already there when the volume wakes counts too.
+    types.AddRow<EventOnVolume>("EventOnTriggerStay", EventOnVolume::Crossing::Stay)
+        .Title("On Trigger Stay")
+        .Category("Physics/On Trigger Stay");
     types.AddRow<EventOnVolume>("EventOnTriggerExit", EventOnVolume::Crossing::Exit)
         .Title("On Trigger Exit")
         .Category("Physics/On Trigger Exit");

@@ -122,18 +122,41 @@ public:
     }
 };
 
-/// Waits for the save manager, and fails when that does: what follows runs only after a success.
+/// Waits for the save manager, and fails when that does: what follows runs only after a success. With `m_OnFailure`
+/// the failure is the script's to handle: it is logged as a warning, that list runs, and the list that holds this
+/// instruction ends there.
 class SaveManagerInstruction final : public Instruction {
 public:
     using Request = Task<> (SaveLoadManager::*)();
 
+    InstructionList m_OnFailure;
+
     explicit SaveManagerInstruction(Request request) : m_Request(request) {}
-    Task<> Run(Args) override {
+    static void Describe(TypeBuilder<SaveManagerInstruction>& type) {
+        type.Field("m_OnFailure", &SaveManagerInstruction::m_OnFailure);
+    }
+    Task<> Run(Args args) override {
         const Ref<SaveLoadManager> manager = SaveLoadManager::Instance();
-        return manager ? (*manager.*m_Request)() : Task<>();
+        if (!manager) return {};
+        Task<> request = (*manager.*m_Request)();
+        return m_OnFailure.empty() ? std::move(request) : Recover(std::move(args), std::move(request));
     }
 
 private:
+    Task<> Recover(Args args, Task<> request) const {
+        std::exception_ptr failure;
+        try {
+            co_await request;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (!failure) co_return;
+        Log::Warning("{0}", FailureText(failure));
+        const Task<> recovery = m_OnFailure.Run(args);
+        co_await recovery;
+        JumpTo(args, Parent(args).Length());
+    }
+
     Request m_Request;
 };
 

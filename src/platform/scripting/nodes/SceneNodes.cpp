@@ -99,7 +99,12 @@ public:
     }
     std::string String() const override { return m_Path.ToString(); }
     Ref<SceneObject> Get(const Args& args) const override {
-        const std::string path = m_Path.Get(args);
+        if (const std::string* path = m_Path.Constant()) return Find(*path, args);
+        return Find(m_Path.Get(args), args);
+    }
+
+private:
+    static Ref<SceneObject> Find(std::string_view path, const Args& args) {
         if (!path.starts_with('.')) return Scene::Find(path, Search::IncludeInactive);
         return args.Self ? args.Self->Find(path) : nullptr;
     }

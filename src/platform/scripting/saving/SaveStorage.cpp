@@ -1,5 +1,7 @@
 #include "platform/scripting/saving/SaveStorage.h"
 
+#include <unordered_set>
+
 #include "platform/core/Log.h"
 #include "platform/scripting/saving/StorageFile.h"
 
@@ -8,6 +10,10 @@ namespace {
 
 struct DefaultStorage {
     std::shared_ptr<SaveStorage> File = New<StorageFile>();
+};
+
+struct UnknownSaved {
+    std::unordered_set<std::string> Told;
 };
 
 }  // namespace
@@ -25,6 +31,12 @@ Value SaveStorage::Decode(std::string_view source, std::string_view text, const 
         Log::Warning("Saved data is passed over: {0}", error.what());
         return {};
     }
+}
+
+void WarnOfUnknownSaved(std::string_view what) {
+    const std::string text = Format("{0}: {1} is unknown to the content, and stays in the save as it was",
+                                    CoreGeneralRepository::Storage()->Location(), what);
+    if (Service<UnknownSaved>().Told.insert(text).second) Log::Warning("{0}", text);
 }
 
 void SaveSettings::Describe(TypeBuilder<SaveSettings>& type) {

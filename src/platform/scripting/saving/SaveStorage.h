@@ -31,6 +31,8 @@ public:
     /// The stored value as an object of that type. Anything else, such as none, means that there is no data.
     virtual Task<Value> Get(std::string key, const TypeInfo& type) = 0;
     virtual Task<> Set(std::string key, const Object& value) = 0;
+    /// Where the pairs are kept, as messages name it.
+    virtual std::string Location() const { return GetType().Name; }
 
 protected:
     const SaveEncryption& Encryption() const { return *m_Encryption; }
@@ -43,6 +45,10 @@ protected:
 private:
     std::shared_ptr<const SaveEncryption> m_Encryption = std::make_shared<SaveEncryption>();
 };
+
+/// Tells the player, once for each text, that the saved game holds something that the content does not know (a
+/// renamed item, say), and that it is kept in the save, so that it comes back when the content knows it again.
+void WarnOfUnknownSaved(std::string_view what);
 
 /// The save section of the general settings.
 struct SaveSettings {

@@ -17,6 +17,7 @@ public:
     Task<bool> HasKey(std::string key) override;
     Task<Value> Get(std::string key, const TypeInfo& type) override;
     Task<> Set(std::string key, const Object& value) override;
+    std::string Location() const override { return Path(); }
 
 private:
     using Pairs = OrderedMap<std::string, Json>;

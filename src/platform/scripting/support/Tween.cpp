@@ -1,6 +1,7 @@
 #include "platform/scripting/support/Tween.h"
 
-#include <map>
+#include <algorithm>
+#include <vector>
 
 #include "platform/core/Text.h"
 #include "platform/scripting/Instruction.h"
@@ -13,12 +14,31 @@ struct RunningTweens {
     using Slot = std::pair<std::int32_t, std::int32_t>;
 
     bool IsCurrent(Slot slot, std::uint64_t ticket) const {
-        const auto entry = Tickets.find(slot);
-        return entry != Tickets.end() && entry->second == ticket;
+        const auto entry = Find(slot);
+        return entry != Tickets.end() && entry->first == slot && entry->second == ticket;
+    }
+    /// Hands the slot a new ticket, and gives it.
+    std::uint64_t Issue(Slot slot) {
+        const auto entry = Find(slot);
+        if (entry != Tickets.end() && entry->first == slot) return entry->second = ++LastTicket;
+        return Tickets.insert(entry, {slot, ++LastTicket})->second;
+    }
+    void Retire(Slot slot) {
+        const auto entry = Find(slot);
+        if (entry != Tickets.end() && entry->first == slot) Tickets.erase(entry);
     }
 
-    std::map<Slot, std::uint64_t> Tickets;
+    // Sorted by slot; a vector keeps its room when tweens end, so that starting the next one allocates nothing.
+    std::vector<std::pair<Slot, std::uint64_t>> Tickets;
     std::uint64_t LastTicket = 0;
+
+private:
+    auto Find(Slot slot) -> decltype(Tickets.begin()) {
+        return std::ranges::lower_bound(Tickets, slot, {}, &std::pair<Slot, std::uint64_t>::first);
+    }
+    auto Find(Slot slot) const -> decltype(Tickets.cbegin()) {
+        return std::ranges::lower_bound(Tickets, slot, {}, &std::pair<Slot, std::uint64_t>::first);
+    }
 };
 
 Task<> Advance(Ref<SceneObject> object, TweenInput input, std::uint64_t ticket) {
@@ -40,15 +60,15 @@ Task<> Tween::To(Ref<SceneObject> object, TweenInput input) {
     if (!object) co_return;
     RunningTweens& running = Service<RunningTweens>();
     const RunningTweens::Slot slot{object.InstanceId(), input.Key};
-    const std::uint64_t ticket = running.Tickets[slot] = ++running.LastTicket;
+    const std::uint64_t ticket = running.Issue(slot);
     const Task<> tween = Advance(object, std::move(input), ticket);
     co_await tween.Finished();
-    if (running.IsCurrent(slot, ticket)) running.Tickets.erase(slot);
+    if (running.IsCurrent(slot, ticket)) running.Retire(slot);
     co_await tween;
 }
 
 std::int32_t Tween::GetHash(const std::type_info& kind, std::string_view property) {
-    return HashText(Format("{0}.{1}", kind.name(), property));
+    return HashText({kind.name(), ".", property});
 }
 
 void Transition::Describe(TypeBuilder<Transition>& type) {
