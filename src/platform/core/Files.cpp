@@ -30,29 +30,39 @@ void FlushFolder(const fs::path& folder) {
     close(descriptor);
 }
 
-/// An open file that no one else had: made fresh, under a name of its own beside `path`, never through a link.
+/// An open file that no one else had: made fresh, under a name of its own beside `path`, never through a link. It is
+/// removed when it goes out of scope unless it has been moved into place, so that a failed write leaves nothing behind.
 struct TemporaryFile {
     std::string Path;
     int Descriptor = -1;
+    bool IsInPlace = false;
 
     TemporaryFile(std::string path, int descriptor) : Path(std::move(path)), Descriptor(descriptor) {}
     TemporaryFile(const TemporaryFile&) = delete;
-    ~TemporaryFile() { close(Descriptor); }
+    ~TemporaryFile() {
+        close(Descriptor);
+        if (!IsInPlace) unlink(Path.c_str());
+    }
 };
+
+[[noreturn]] void FailToWrite(int cause, const std::string& path) {
+    throw std::system_error(cause, std::generic_category(), "cannot write " + path);
+}
 
 TemporaryFile CreateTemporaryFile(const std::string& path) {
     // A name that someone may have guessed and taken is only a reason to draw another.
     constexpr int kAttempts = 100;
     std::random_device source;
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    int cause = EEXIST;
+    for (int attempt = 0; attempt < kAttempts && cause == EEXIST; ++attempt) {
         std::string temporary = Format("{0}.{1:08x}{2:08x}.tmp", path, source(), source());
         // Read and write for all, less the umask, as a file written in place would be.
         constexpr mode_t kMode = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
         const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kMode);
         if (descriptor >= 0) return {std::move(temporary), descriptor};
-        if (errno != EEXIST) break;
+        cause = errno;
     }
-    throw std::system_error(errno, std::generic_category(), "cannot write " + path);
+    FailToWrite(cause, path);
 }
 
 bool WriteWhole(int descriptor, std::string_view bytes) {
@@ -90,18 +100,17 @@ std::optional<std::string> ReadFile(const std::string& path) {
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
-    const fs::path folder = fs::absolute(path).parent_path();
-    fs::create_directories(folder);
+    fs::create_directories(fs::absolute(path).parent_path());
 
-    const TemporaryFile temporary = CreateTemporaryFile(path);
-    const bool written = WriteWhole(temporary.Descriptor, bytes) && fsync(temporary.Descriptor) == 0 &&
-                         std::rename(temporary.Path.c_str(), path.c_str()) == 0;
-    if (!written) {
-        const int cause = errno;
-        unlink(temporary.Path.c_str());
-        throw std::system_error(cause, std::generic_category(), "cannot write " + path);
-    }
-    FlushFolder(folder);
+    TemporaryFile temporary = CreateTemporaryFile(path);
+    if (!WriteWhole(temporary.Descriptor, bytes) || fsync(temporary.Descriptor) != 0) FailToWrite(errno, path);
+    RenameDurably(temporary.Path, path);
+    temporary.IsInPlace = true;
+}
+
+void RenameDurably(const std::string& from, const std::string& to) {
+    if (std::rename(from.c_str(), to.c_str()) != 0) FailToWrite(errno, to);
+    FlushFolder(fs::absolute(to).parent_path());
 }
 
 bool LoadPlayerFile(const std::string& path, const std::function<void(const std::string&)>& parse) {

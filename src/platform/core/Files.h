@@ -14,6 +14,10 @@ std::optional<std::string> ReadFile(const std::string& path);
 /// Makes the folder when it is missing. Throws when the bytes did not reach the disk.
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
 
+/// Puts the file `from` in the place of `to`, and flushes the folder, so that the rename lasts through a loss of power.
+/// Throws when the rename fails.
+void RenameDurably(const std::string& from, const std::string& to);
+
 /// Hands the bytes of one of the player's files to `parse`, and tells whether that worked. A missing file is no fault.
 /// One that cannot be read, or that `parse` refuses by throwing, is reported and renamed, so that no later write
 /// replaces it.

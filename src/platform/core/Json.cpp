@@ -225,8 +225,8 @@ void Json::Index(std::size_t position) {
     if (m_Keys.size() <= kMostKeysWithoutIndex) return;
     // At most half full, so that a search meets a free slot soon.
     if (m_Keys.size() * 2 <= m_Slots.size()) return Occupy(position);
-    // A quarter full when made, so that it is made again only once the keys have doubled.
-    m_Slots.assign(std::bit_ceil(m_Keys.size() * 4), 0);
+    // A quarter to half full when made, so that it is made again only once the keys have about doubled.
+    m_Slots.assign(std::bit_ceil(m_Keys.size() * 2), 0);
     for (std::size_t each = 0; each < m_Keys.size(); ++each) Occupy(each);
 }
 
@@ -234,7 +234,7 @@ void Json::Occupy(std::size_t position) {
     const std::size_t mask = m_Slots.size() - 1;
     std::size_t slot = HashOf(m_Keys[position]) & mask;
     while (m_Slots[slot] != 0) slot = (slot + 1) & mask;
-    m_Slots[slot] = position + 1;
+    m_Slots[slot] = static_cast<std::uint32_t>(position + 1);
 }
 
 }  // namespace platform

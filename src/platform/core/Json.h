@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <span>
 #include <stdexcept>
@@ -95,8 +96,9 @@ private:
     std::vector<std::string> m_Keys;
     std::vector<Json> m_Items;
     // An open-addressed table of the positions of the keys, by their hash, once an object holds too many keys to look
-    // through. Each slot holds a position + 1, or 0 when it is free; the size is a power of two.
-    std::vector<std::size_t> m_Slots;
+    // through. Each slot holds a position + 1, or 0 when it is free; the size is a power of two. Four bytes a slot are
+    // plenty: a text of four billion keys would not fit in memory as values.
+    std::vector<std::uint32_t> m_Slots;
 };
 
 }  // namespace platform

@@ -1,8 +1,5 @@
 #include "platform/services/LocalPlayGames.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 
@@ -70,15 +67,6 @@ Task<> AnswerAfter(double seconds, Callback done, Results... results) {
 
 void WriteProfile(const LocalPlayGames::Profile& profile) {
     WriteFileAtomically(ProfilePath(), ToJson(profile).Dump({.Indent = 2}));
-}
-
-/// Puts the staged bytes in place of the file, and makes that last through a loss of power.
-void Replace(const std::string& path, const std::string& staged) {
-    std::filesystem::rename(staged, path);
-    const int folder = open(std::filesystem::absolute(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY);
-    if (folder < 0) return;
-    fsync(folder);
-    close(folder);
 }
 
 /// Tells whether the work went through; a failure is logged.
@@ -263,7 +251,7 @@ void LocalPlayGames::Store(const ISavedGameMetadata& snapshot, const std::string
         changed.Snapshots[snapshot.Filename] = snapshot.Description;
         WriteProfile(changed);
         try {
-            Replace(path, staged);
+            RenameDurably(staged, path);
         } catch (...) {
             WriteProfile(Data());
             throw;

@@ -242,10 +242,14 @@ TEST_F(ContentTest, ACopyClaimsItsTemplatesPartsInTheirOrderAndAddsTheRest) {
 }
 
 TEST_F(ContentTest, ComponentsCountAgainstTheLimitOnObjects) {
+    // One object and 199,999 components make the most that is allowed; one component more is too many.
     std::string lamps;
-    for (int i = 0; i < 200'000; ++i) lamps += R"({"type": "Lamp"}, )";
-    const std::string refusal = RefusalOf([&] { LoadScene(R"({"components": [)" + lamps + R"({"type": "Lamp"}]})"); });
-    EXPECT_EQ(refusal, "scenes/test.json: objects[0].components: there are more than 200000 objects and components");
+    for (int i = 0; i < 199'999; ++i) lamps += R"({"type": "Lamp"}, )";
+    EXPECT_EQ(RefusalOf([&] { LoadScene(R"({"components": [)" + lamps + R"({"type": "Lamp"}]})"); }),
+              "scenes/test.json: objects[0].components: there are more than 200000 objects and components");
+    lamps.resize(lamps.size() - 2);
+    LoadScene(R"({"name": "Full", "components": [)" + lamps + "]}");
+    EXPECT_EQ(Scene::Find("Full")->GetComponents<Lamp>().size(), 199'999u);
 }
 
 TEST_F(ContentTest, ALoadReplacesAllButWhatIsKept) {

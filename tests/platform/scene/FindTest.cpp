@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/scene/ObjectTemplate.h"
 #include "support/Allocations.h"
 #include "support/EngineTest.h"
 
@@ -61,6 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Reparented", "A/B", [](Hierarchy& h) { h.B->SetParent(h.D); }, "A/B", ""},
         Case{"ReparentedInto", "D/B/Leaf", [](Hierarchy& h) { h.B->SetParent(h.D); }, "", "D/B/Leaf"},
         Case{"Reordered", "Twin", [](Hierarchy& h) { h.D->SetSiblingIndex(0); }, "A/B/Twin", "D/Twin"},
+        Case{"Copied", "D/B/Leaf", [](Hierarchy& h) { Instantiate(h.B, {.Parent = h.D}); }, "", "D/B/Leaf"},
         Case{"Destroyed", "Leaf", [](Hierarchy& h) { Destroy(h.Leaf); }, "A/B/Leaf", ""},
         Case{"AncestorDestroyed", "B/Leaf", [](Hierarchy& h) { Destroy(h.A); }, "A/B/Leaf", ""},
         Case{"RescuedFromADoomedParent", "B",
@@ -81,6 +83,28 @@ INSTANTIATE_TEST_SUITE_P(
              },
              "", "C/Hidden/Deep"}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(FindTest, ForgetsWhatItFoundWhenTheSceneOrTheEngineGoes) {
+    Provide("scenes/first", R"({"objects": [{"name": "A", "children": [{"name": "B"}]}]})");
+    Provide("scenes/second", R"({"objects": [{"name": "A", "children": [{"name": "Z"}]}]})");
+    Scene::Load("first");
+    ASSERT_TRUE(Scene::Find("A/B"));
+    Scene::Load("second");
+    EXPECT_FALSE(Scene::Find("A/B"));
+    EXPECT_TRUE(Scene::Find("A/Z"));
+
+    // More paths than it keeps, so that it starts again in between.
+    for (int i = 0; i < 1500; ++i) EXPECT_FALSE(Scene::Find("A/Z/" + std::to_string(i)));
+    const Ref<SceneObject> z = Scene::Find("A/Z");
+    ASSERT_TRUE(z);
+    SceneObject::Create("7", z);
+    EXPECT_TRUE(Scene::Find("A/Z/7"));
+
+    Restart();
+    EXPECT_FALSE(Scene::Find("A/Z"));
+    SceneObject::Create("Z", SceneObject::Create("A"));
+    EXPECT_TRUE(Scene::Find("A/Z"));
+}
 
 TEST_F(FindTest, AskingAgainAllocatesNothing) {
     Hierarchy scene;
