@@ -52,6 +52,7 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<BaseAIConfigAsset, RaceAIConfigAsset, DriftAIConfigAsset, PursuitAIConfigAsset>();
     types.Add<AIPath, AITrigger, PositioningAIControl, RaceAIControl, DriftAIControl, PursuitAIControl>();
     types.Add<CharacterInput, SimpleCharacterController, Menu, QualitySwitch, RotateRB, MoveRB>();
+    types.AtStartup(StartupStep::BeforeFirstScene, B::LoadBeforeFirstScene);
 }
 
 }  // namespace vehicles

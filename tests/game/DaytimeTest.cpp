@@ -1,5 +1,8 @@
+#include <gmock/gmock.h>
+
 #include "game/GameTest.h"
 #include "game/daytime/Scenery.h"
+#include "platform/core/Files.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scripting/saving/Remember.h"
 #include "platform/scripting/saving/SaveLoadManager.h"
@@ -11,6 +14,20 @@ namespace {
 class DaytimeTest : public GameTest {
 protected:
     Ref<SkyManager> SpawnSky() { return Spawn(R"({"template": "templates/sky"})")->GetComponent<SkyManager>(); }
+    /// Saves 21:15 on the 31st of December 2031.
+    void SaveAMoment() {
+        sky->SetDateTime(0, 15, 21, 31, 12, 2031);
+        SaveLoadManager::Instance()->Save();
+        RunFrames(5);
+    }
+    /// Into a sky whose time stands still.
+    void LoadAfterARestart() {
+        Restart();
+        sky = SpawnSky();
+        sky->DayLength = 0;
+        SaveLoadManager::Instance()->Load();
+        RunFrames(5);
+    }
     std::string Moment() const { return Format("{0} {1}/{2}/{3}", sky->TimeOfDay(), sky->Day, sky->Month, sky->Year); }
 
     Ref<SkyManager> sky = SpawnSky();
@@ -40,16 +57,27 @@ TEST_F(DaytimeTest, ConditionsAskTheWholeHourAndTheNight) {
 }
 
 TEST_F(DaytimeTest, TheSavedMomentComesBackAfterARestart) {
-    sky->SetDateTime(0, 15, 21, 31, 12, 2031);
-    SaveLoadManager::Instance()->Save();
-    RunFrames(5);
-    Restart();
-    sky = SpawnSky();
-    sky->DayLength = 0;
-    SaveLoadManager::Instance()->Load();
-    RunFrames(5);
+    SaveAMoment();
+    LoadAfterARestart();
     EXPECT_EQ(Moment(), "21.25 31/12/2031");
     EXPECT_GT(sky->Owner().Forward().y, 0) << "the sun shines from below";
+}
+
+TEST_F(DaytimeTest, ASavedHourThatIsNotFiniteIsPassedOverWithItsSaveAndKey) {
+    SaveAMoment();
+    const std::string save = Options.DataFolder + "/save.json";
+    std::string text = ReadFile(save).value();
+    const std::size_t hour = text.find("21.25");
+    ASSERT_NE(hour, std::string::npos);
+    WriteFileAtomically(save, text.replace(hour, 5, "\"NaN\""));
+
+    LoadAfterARestart();
+    EXPECT_EQ(Moment(), "10 3/7/2024");
+    const auto warning = std::ranges::find(LogEntries, LogLevel::Warning, &LogEntry::Level);
+    ASSERT_NE(warning, LogEntries.end());
+    EXPECT_THAT(warning->Text,
+                testing::MatchesRegex("Saved data is passed over: .*/save\\.json: [^:]+: m_Tokens\\[0\\]: "
+                                      "TokenTimeWelkin3 needs its field \"m_hour\" to be finite"));
 }
 
 TEST_F(DaytimeTest, AnObjectWithoutASkySavesTheScenesAndRestoresNothing) {

@@ -83,10 +83,30 @@ std::vector<std::string> FilesOf(const std::string& scene) {
     return used;
 }
 
+/// An error that was logged again, word for word; empty when none was.
+std::string RepeatedError(const std::vector<LogEntry>& entries) {
+    std::set<std::string> seen;
+    for (const LogEntry& entry : entries) {
+        if (entry.Level != LogLevel::Error) continue;
+        const std::string line = entry.Source + ": " + entry.Text;
+        if (!seen.insert(line).second) return line;
+    }
+    return "";
+}
+
 class MutationTest : public testing::TestWithParam<int> {
 protected:
-    /// Calls `attempt` with a fresh engine for this shard's part of `share` of the mutations.
-    void Try(double share, const std::function<void(support::Sandbox&, Dice&)>& attempt) {
+    /// How the attempts of a shard ended.
+    struct Tally {
+        int Refused = 0;
+        int RanClean = 0;
+        int RanWithErrors = 0;
+    };
+
+    /// Calls `attempt` with a fresh engine for this shard's part of `share` of the mutations. Each is refused with a
+    /// message that names its file, or it runs, and then it logs no error twice.
+    Tally Try(double share, const std::function<void(support::Sandbox&, Dice&)>& attempt) {
+        Tally tally;
         const int count = CeilToInt(Effort("DREADMIRE_MUTATIONS", 160) * share);
         for (int seed = GetParam(); seed < count; seed += kShards) {
             if (seed != Effort("DREADMIRE_ONLY_SEED", seed)) continue;
@@ -99,8 +119,15 @@ protected:
                 attempt(sandbox, dice);
             } catch (const ContentError& refusal) {
                 EXPECT_PRED_FORMAT2(testing::IsSubstring, ".json", refusal.what()) << "the message names no file";
+                ++tally.Refused;
+                continue;
             }
+            EXPECT_EQ(RepeatedError(sandbox.LogEntries), "") << "an error was logged more than once";
+            ++(sandbox.Errors().empty() ? tally.RanClean : tally.RanWithErrors);
         }
+        std::fprintf(stderr, "%d refused, %d ran cleanly, %d ran and logged errors\n", tally.Refused, tally.RanClean,
+                     tally.RanWithErrors);
+        return tally;
     }
 };
 
@@ -127,7 +154,7 @@ TEST_P(MutationTest, Replays) {
         {"at": 0.04, "finger": 0, "phase": "began", "position": [200, 200]},
         {"at": 0.06, "finger": 0, "phase": "moved", "position": [220, 260]},
         {"at": 0.1, "finger": 0, "phase": "ended"}])";
-    Try(0.1, [&](support::Sandbox& sandbox, Dice& dice) {
+    const Tally tally = Try(0.1, [&](support::Sandbox& sandbox, Dice& dice) {
         InputReplay input(Json::Parse(Mutate(replay, dice), "replay.json"), "replay.json");
         Scene::Load("level");
         for (int frame = 0; frame < 10; ++frame) {
@@ -135,10 +162,11 @@ TEST_P(MutationTest, Replays) {
             sandbox.RunFrames();
         }
     });
+    EXPECT_EQ(tally.RanWithErrors, 0) << "a replay is refused at once, or plays";
 }
 
 TEST_P(MutationTest, Saves) {
-    Try(0.1, [](support::Sandbox& sandbox, Dice& dice) {
+    const Tally tally = Try(0.1, [](support::Sandbox& sandbox, Dice& dice) {
         const auto play = [&](Task<> (SaveLoadManager::*step)()) {
             sandbox.Restart();
             Scene::Load("level");
@@ -158,6 +186,7 @@ TEST_P(MutationTest, Saves) {
 
         play(&SaveLoadManager::Load);
     });
+    EXPECT_EQ(tally.RanWithErrors, 0) << "a damaged save loads, or is reported and set aside";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, MutationTest, testing::Range(0, kShards));

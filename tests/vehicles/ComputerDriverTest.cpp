@@ -212,6 +212,13 @@ TEST_F(ComputerDriverTest, WithoutAPathOrAConfigItReportsThatAndStandsDown) {
     EXPECT_FALSE(untaught->IsEnabled());
 }
 
+TEST_F(ComputerDriverTest, ATemplateOfADriverWithoutItsCarIsRefused) {
+    Provide("templates/drivers/walker",
+            R"({"components": [{"type": "RaceAIControl", "AIConfigAsset": "drivers/race"}]})");
+    EXPECT_EQ(support::RefusalOf([&] { Spawn(R"({"template": "templates/drivers/walker"})"); }),
+              "templates/drivers/walker.json: components[0]: CarController not found");
+}
+
 TEST_F(ComputerDriverTest, ItNeedsACarSteersNoneWithoutALockAndParksOnceItsPathIsGone) {
     const Ref<AIPath> path = LayStraight(100, 10);
     const auto walker = SpawnWith<RaceAIControl>();

@@ -7,6 +7,17 @@ namespace {
 
 using ExtensionsTest = support::EngineTest;
 
+TEST_F(ExtensionsTest, AMistakeInTheSettingsOrInATemplateThatTheyNameStopsTheStart) {
+    Provide("templates/main-camera", R"({"components": [{"type": "Camera", "NearClips": 0.15}]})");
+    EXPECT_EQ(support::RefusalOf([&] { Restart(); }),
+              R"(templates/main-camera.json: components[0]: unknown field "NearClips" (did you mean "NearClip"?))");
+
+    Provide("Settings", R"({"GameSettings": {}, "ResourcesSettings": {"DefaultGroundDetectio": null}})");
+    EXPECT_EQ(support::RefusalOf([&] { Restart(); }),
+              R"(Settings.json: ResourcesSettings: unknown field "DefaultGroundDetectio" )"
+              R"((did you mean "DefaultGroundDetection"?))");
+}
+
 TEST_F(ExtensionsTest, WholeNumbersWrapWithTheirUpperEndAndFloatsWithout) {
     for (const auto& [value, low, high, wrapped] :
          {std::array{5, 0, 4, 0}, {-1, 0, 4, 4}, {3, 0, 0, 0}, {-7, 2, 4, 2}, {INT32_MAX, -1, 1, 1}}) {

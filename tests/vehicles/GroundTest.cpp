@@ -12,15 +12,29 @@ using enum GroundType;
 TEST_F(GroundTest, TheScenesRegistryWinsEvenWhenItIsListedAfterTheCars) {
     Provide("scenes/icy", R"({"objects": [{"name": "Car", "template": "templates/sedan"},
         {"components": [{"type": "GroundDetection", "DefaultGroundType": "Dirt", "Configs": [
-            {"GroundType": "Dirt", "WheelStiffness": 0.1}, {"GroundType": "Dirt", "WheelStiffness": 0.2}]}]},
+            {"GroundType": "Dirt", "WheelStiffness": 0.1}, {"GroundType": "Sand", "WheelStiffness": 0.2}]}]},
         {"name": "Second", "template": "templates/ground-detection"}]})");
     Scene::Load("icy");
     RunFrames();
-    EXPECT_TRUE(TakeLog("Has duplicate type configs"));
     EXPECT_FALSE(TakeLog("GroundDetection has been created"));
     EXPECT_EQ(Scene::FindAll<GroundDetection>().size(), 1u);
     EXPECT_EQ(Scene::FindFirst<Wheel>()->GroundStiffness(), 0.1f);
-    EXPECT_EQ(GroundDetection::GetGroundConfig(Sand)->GroundType, Dirt);
+    EXPECT_EQ(GroundDetection::GetGroundConfig(Gravel)->GroundType, Dirt);
+}
+
+TEST_F(GroundTest, ATypeListedTwiceIsRefusedBeforeTheStartWithItsFileAndPlace) {
+    Provide("templates/ground-detection", R"({"components": [{"type": "GroundDetection", "Configs": [
+        {"GroundType": "Dirt"}, {"GroundType": "Sand"}, {"GroundType": "Dirt"}]}]})");
+    EXPECT_EQ(support::RefusalOf([&] { Restart(); }),
+              "templates/ground-detection.json: components[0]: Configs[2]: Has duplicate type configs");
+}
+
+TEST_F(GroundTest, OfConfigsSetUpInCodeTheFirstOfATypeWins) {
+    SceneObject::Create("Registry")->AddComponent<GroundDetection>([](GroundDetection& registry) {
+        registry.Configs = {{.GroundType = Dirt, .WheelStiffness = 0.1f}, {.GroundType = Dirt, .WheelStiffness = 0.2f}};
+    });
+    EXPECT_TRUE(TakeLog("Has duplicate type configs"));
+    EXPECT_EQ(GroundDetection::GetGroundConfig(Dirt)->WheelStiffness, 0.1f);
 }
 
 TEST_F(GroundTest, WithoutARegistryOnlyTheDefaultConfigMakesOneAndOnlyFromATemplate) {

@@ -19,6 +19,7 @@ protected:
         Provide("templates/player-control",
                 R"({"components": [{"type": "PlayerController", "InitializeObjects": ["./Input"]}],
             "children": [{"name": "Input", "components": [{"type": "CarControllerInput"}]}]})");
+        Restart();
     }
     Ref<GameController> StartGame() {
         const auto game = SpawnWith<GameController>();

@@ -91,6 +91,7 @@ public:
 
     static void Describe(TypeBuilder<TokenTimeWelkin3>& type) {
         type.Field("m_hour", &TokenTimeWelkin3::m_hour)
+            .Finite()
             .Field("m_day", &TokenTimeWelkin3::m_day)
             .Field("m_month", &TokenTimeWelkin3::m_month)
             .Field("m_year", &TokenTimeWelkin3::m_year);

@@ -104,6 +104,9 @@ void Reader::FinishFields(const TypeInfo& type, void* instance) {
         if (field.IsRequired && field.Storage->IsEmpty(address)) {
             Fail(Format("{0} needs its field \"{1}\" to be set", type.Name, field.Name));
         }
+        if (field.MustBeFinite && !field.Storage->IsFinite(address)) {
+            Fail(Format("{0} needs its field \"{1}\" to be finite", type.Name, field.Name));
+        }
     });
     try {
         if (type.AfterDeserialize) type.AfterDeserialize(instance);

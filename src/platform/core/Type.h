@@ -25,6 +25,7 @@ struct ValueType {
     Json (*Write)(const void* value);
     void (*Copy)(void* to, const void* from, Copier& copier);
     bool (*IsEmpty)(const void* value);
+    bool (*IsFinite)(const void* value);  // true for a value that holds no numbers
 };
 
 /// Free-form facts about a class or a member, in the order of their declaration.
@@ -61,6 +62,7 @@ struct FieldInfo : MemberInfo {
     const ValueType* Storage = nullptr;  // null for a field that is listed but not stored
     std::vector<std::string> FormerNames;
     bool IsRequired = false;
+    bool MustBeFinite = false;
 
     std::ptrdiff_t MemberPointer = 0;
     void* (*Locate)(void* instance, std::ptrdiff_t memberPointer) = nullptr;

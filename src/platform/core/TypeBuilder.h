@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bit>
+#include <cmath>
 
 #include "platform/core/Codec.h"
 
@@ -19,11 +20,25 @@ bool IsEmptyValue(const T& value) {
 }
 
 template <class T>
+bool IsFiniteValue(const T& value) {
+    if constexpr (std::is_floating_point_v<T>) {
+        return std::isfinite(value);
+    } else if constexpr (requires { value.IsFinite(); }) {
+        return value.IsFinite();
+    } else if constexpr (requires { value.has_value(); }) {
+        return !value.has_value() || IsFiniteValue(*value);
+    } else {
+        return true;
+    }
+}
+
+template <class T>
 inline constexpr ValueType kValueType{
     [](void* value, const Json& json, Reader& reader) { reader.Read(*static_cast<T*>(value), json); },
     [](const void* value) { return ToJson(*static_cast<const T*>(value)); },
     [](void* to, const void* from, Copier& copier) { copier.Copy(*static_cast<T*>(to), *static_cast<const T*>(from)); },
     [](const void* value) { return IsEmptyValue(*static_cast<const T*>(value)); },
+    [](const void* value) { return IsFiniteValue(*static_cast<const T*>(value)); },
 };
 
 /// The part of `TypeBuilder` that does not depend on the class.
@@ -93,6 +108,11 @@ public:
     /// Content is refused when it leaves the last field (a reference, a text, a list) empty.
     TypeBuilder& Required() {
         m_Type.Fields.back().IsRequired = true;
+        return *this;
+    }
+    /// Content is refused when the last field (a number, a vector) holds infinity or NaN.
+    TypeBuilder& Finite() {
+        m_Type.Fields.back().MustBeFinite = true;
         return *this;
     }
     /// An earlier name of the last field, which is still read.

@@ -21,7 +21,7 @@ Ref<Mesh> MeshOn(const SceneObject& object) {
 }  // namespace
 
 void Collider::Describe(TypeBuilder<Collider>& type) {
-    type.Field("IsTrigger", &Collider::m_IsTrigger).Field("Center", &Collider::m_Center);
+    type.Field("IsTrigger", &Collider::m_IsTrigger).Field("Center", &Collider::m_Center).Finite();
     type.Operation("SetTrigger", &Collider::SetTrigger);
 }
 
@@ -113,7 +113,7 @@ void Collider::Rebuild(PhysicsBody& body, Vector3 scale) {
 }
 
 void BoxCollider::Describe(TypeBuilder<BoxCollider>& type) {
-    type.Base<Collider>().Field("Size", &BoxCollider::m_Size);
+    type.Base<Collider>().Field("Size", &BoxCollider::m_Size).Finite();
 }
 
 void BoxCollider::OnCreate() {
@@ -129,7 +129,7 @@ std::unique_ptr<ShapeGeometry> BoxCollider::BuildGeometry(Vector3 scale, bool) c
 }
 
 void SphereCollider::Describe(TypeBuilder<SphereCollider>& type) {
-    type.Base<Collider>().Field("Radius", &SphereCollider::m_Radius);
+    type.Base<Collider>().Field("Radius", &SphereCollider::m_Radius).Finite();
 }
 
 std::unique_ptr<ShapeGeometry> SphereCollider::BuildGeometry(Vector3 scale, bool) const {
@@ -140,7 +140,9 @@ std::unique_ptr<ShapeGeometry> SphereCollider::BuildGeometry(Vector3 scale, bool
 void CapsuleCollider::Describe(TypeBuilder<CapsuleCollider>& type) {
     type.Base<Collider>()
         .Field("Radius", &CapsuleCollider::m_Radius)
+        .Finite()
         .Field("Height", &CapsuleCollider::m_Height)
+        .Finite()
         .Field("Axis", &CapsuleCollider::m_Axis);
 }
 

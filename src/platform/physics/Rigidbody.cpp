@@ -24,6 +24,7 @@ void Rigidbody::Describe(TypeBuilder<Rigidbody>& type) {
         .Field("IsKinematic", &Rigidbody::IsKinematic)
         .Field("Interpolation", &Rigidbody::Interpolation)
         .Field("CenterOfMass", &Rigidbody::m_CenterOfMass)
+        .Finite()
         .Value("Speed", [](Rigidbody& body) { return body.Velocity().Length(); });
 }
 

@@ -19,6 +19,7 @@ void WheelCollider::Describe(TypeBuilder<WheelCollider>& type) {
         .Field("Mass", &WheelCollider::Mass)
         .Field("SpinDamping", &WheelCollider::SpinDamping)
         .Field("Center", &WheelCollider::Center)
+        .Finite()
         .Field("SuspensionDistance", &WheelCollider::SuspensionDistance)
         .Field("Spring", &WheelCollider::Spring)
         .Field("Damper", &WheelCollider::Damper)

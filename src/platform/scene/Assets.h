@@ -56,4 +56,25 @@ private:
     int m_Depth = 0;  // loads in progress
 };
 
+/// An asset that is looked for on first use and kept. While there is no such file, each use looks again; a file that is
+/// refused is refused once and reads as none from then on, so that its mistake is told once and not at every use.
+template <class T>
+class KeptAsset {
+public:
+    Ref<T> Find(std::string_view name) {
+        if (m_Asset || m_WasRefused) return m_Asset;
+        try {
+            m_Asset = Assets::Find<T>(name);
+        } catch (...) {
+            m_WasRefused = true;
+            throw;
+        }
+        return m_Asset;
+    }
+
+private:
+    Ref<T> m_Asset;
+    bool m_WasRefused = false;
+};
+
 }  // namespace platform

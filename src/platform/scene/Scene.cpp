@@ -27,8 +27,10 @@ const std::string& Scene::Name() {
     return Service<Scene>().m_Name;
 }
 
-void Scene::RequestLoad(std::string name) {
-    Service<Scene>().m_Requested = std::move(name);
+void Scene::RequestLoad(std::string name, const Object* asker) {
+    Scene& scene = Service<Scene>();
+    scene.m_Requested = std::move(name);
+    scene.m_RequestedBy = asker ? asker->DebugName() : "";
 }
 
 void Scene::Load(std::string name) {
@@ -230,7 +232,13 @@ void Scene::FreeDoomed(const Casualties& casualties) {
 }
 
 void Scene::LoadIfRequested() {
-    if (m_Requested) Guarded(nullptr, [this] { Load(*std::exchange(m_Requested, std::nullopt)); });
+    if (!m_Requested) return;
+    const std::string asker = std::exchange(m_RequestedBy, {});
+    try {
+        Load(*std::exchange(m_Requested, std::nullopt));
+    } catch (...) {
+        Log::Write({LogLevel::Error, FailureText(std::current_exception()), asker});
+    }
 }
 
 void Scene::Unload() {

@@ -16,8 +16,9 @@ public:
 
     /// Empty before the first scene.
     static const std::string& Name();
-    /// Replaces the scene with "scenes/NAME" at the end of the frame. Bad content is logged, and the old scene stays.
-    static void RequestLoad(std::string name);
+    /// Replaces the scene with "scenes/NAME" at the end of the frame. Bad content is logged against `asker`, and the
+    /// old scene stays.
+    static void RequestLoad(std::string name, const Object* asker = nullptr);
     /// The same at once, from outside the loop. Throws a `ContentError` before anything has changed.
     static void Load(std::string name);
     /// Builds one object from its description, as a scene file would, and adds it. Throws a `ContentError`.
@@ -96,6 +97,7 @@ private:
 
     std::string m_Name;
     std::optional<std::string> m_Requested;
+    std::string m_RequestedBy;  // as the log names it: the asker may be gone by the end of the frame
     SceneObject::Objects m_Roots;
     std::vector<Ref<SceneObject>> m_DoomedObjects;
     std::vector<Ref<SceneComponent>> m_DoomedComponents;

@@ -18,6 +18,10 @@ void BaseAIControl::Describe(TypeBuilder<BaseAIControl>& type) {
     type.Field("AIConfigAsset", &BaseAIControl::AIConfigAsset).Value("Reverse", &BaseAIControl::Reverse);
 }
 
+void BaseAIControl::OnAfterDeserialize() const {
+    if (!GetComponent<CarController>()) throw std::invalid_argument("CarController not found");
+}
+
 void BaseAIControl::SetActiveTrigger(Ref<AITrigger> trigger) {
     if (m_ActiveTrigger && m_ActiveTrigger->Boost()) m_Controls.Boost = false;
     m_ActiveTrigger = trigger;

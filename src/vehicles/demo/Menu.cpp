@@ -33,7 +33,7 @@ void Menu::Describe(TypeBuilder<Menu>& type) {
 void Menu::OnCreate() {
     Show(!CanHideMainMenu);
     for (const ButtonScene& entry : ButtonScenes) {
-        entry.Btn->OnClick.Subscribe(this, [name = entry.Scene.SceneName] { Scene::RequestLoad(name); });
+        entry.Btn->OnClick.Subscribe(this, [this, name = entry.Scene.SceneName] { Scene::RequestLoad(name, this); });
     }
     if (HelpTextGO && GameSettings::IsMobilePlatform()) HelpTextGO->SetActive(false);
 }

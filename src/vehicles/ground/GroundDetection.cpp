@@ -1,5 +1,7 @@
 #include "vehicles/ground/GroundDetection.h"
 
+#include <unordered_set>
+
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/ObjectTemplate.h"
 #include "vehicles/ground/GroundEntity.h"
@@ -62,6 +64,15 @@ Ref<IGroundEntity> GroundDetection::GetGroundEntity(const SceneObject& object) {
     const auto [entry, isNew] = registry->m_EntityByObject.try_emplace(object.InstanceId());
     if (isNew) entry->second = object.GetComponent<IGroundEntity>();
     return entry->second;
+}
+
+void GroundDetection::OnAfterDeserialize() const {
+    std::unordered_set<GroundType> types;
+    for (std::size_t i = 0; i < Configs.size(); ++i) {
+        if (!types.insert(Configs[i].GroundType).second) {
+            throw std::invalid_argument(Format("Configs[{0}]: Has duplicate type configs", i));
+        }
+    }
 }
 
 void GroundDetection::AwakeSingleton() {

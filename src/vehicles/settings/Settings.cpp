@@ -10,10 +10,6 @@
 namespace vehicles {
 namespace {
 
-struct LoadedSettings {
-    Ref<Settings> Asset;
-};
-
 Settings& RequiredSettings() {
     const Ref<Settings> settings = B::Settings();
     if (!settings) throw std::runtime_error("the content has no asset \"Settings\"");
@@ -51,9 +47,11 @@ void Settings::Describe(TypeBuilder<Settings>& type) {
 }
 
 Ref<Settings> B::Settings() {
-    Ref<vehicles::Settings>& asset = Service<LoadedSettings>().Asset;
-    if (!asset) asset = Assets::Find<vehicles::Settings>("Settings");
-    return asset;
+    return Service<KeptAsset<vehicles::Settings>>().Find("Settings");
+}
+
+void B::LoadBeforeFirstScene() {
+    Settings();
 }
 
 GameSettings& B::GameSettings() {

@@ -61,8 +61,11 @@ class B {
 public:
     B() = delete;
 
-    /// None while the asset is missing; every call looks for it again.
+    /// None while the asset is missing; every call looks for it again. A file that is there but refused is refused
+    /// once, and gives none from then on.
     static Ref<vehicles::Settings> Settings();
+    /// Reads the asset, and the templates that it names, while a mistake in them can still stop the start.
+    static void LoadBeforeFirstScene();
     /// These throw while the asset is missing.
     static vehicles::GameSettings& GameSettings();
     static vehicles::ResourcesSettings& ResourcesSettings();

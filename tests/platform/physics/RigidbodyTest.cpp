@@ -154,6 +154,23 @@ TEST_F(RigidbodyTest, RefusesWhatIsNotFiniteWithOneErrorThatNamesTheObject) {
     }
 }
 
+TEST_F(RigidbodyTest, ContentWhoseFormIsNotFiniteIsRefusedWithItsFileAndPlace) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"type": "CapsuleCollider", "Center": [0, 2, "NaN"]})", R"(CapsuleCollider needs its field "Center")"},
+        {R"({"type": "BoxCollider", "Size": ["Infinity", 1, 1]})", R"(BoxCollider needs its field "Size")"},
+        {R"({"type": "SphereCollider", "Radius": "NaN"})", R"(SphereCollider needs its field "Radius")"},
+        {R"({"type": "CapsuleCollider", "Height": "-Infinity"})", R"(CapsuleCollider needs its field "Height")"},
+        {R"({"type": "WheelCollider", "Center": [0, "NaN", 0]})", R"(WheelCollider needs its field "Center")"},
+        {R"({"type": "Rigidbody", "CenterOfMass": [0, "NaN", 0]})", R"(Rigidbody needs its field "CenterOfMass")"},
+    };
+    for (const auto& [component, refusal] : cases) {
+        Provide("templates/odd", Format(R"({{"components": [{{"type": "BoxCollider"}}, {0}]}})", component));
+        EXPECT_EQ(support::RefusalOf([&] { Spawn(R"({"template": "templates/odd"})"); }),
+                  Format("templates/odd.json: components[1]: {0} to be finite", refusal));
+    }
+    EXPECT_TRUE(Scene::FindAll<Collider>().empty());
+}
+
 TEST_F(RigidbodyTest, EveryShapeRestsAtItsHeightAndSlidesWithoutTripping) {
     const std::pair<const char*, float> shapes[] = {
         {R"({"type": "BoxCollider"})", 0.5f},

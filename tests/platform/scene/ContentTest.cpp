@@ -19,10 +19,13 @@ struct Motor {
     float MaxRPM = 7000;
     Fuel Burns = Fuel::Petrol;
     Curve Torque;
+    float IdleRPM = 800;
 
     static void Describe(TypeBuilder<Motor>& type) {
         type.Field("MaxRPM", &Motor::MaxRPM)
             .Formerly("Redline")
+            .Field("IdleRPM", &Motor::IdleRPM)
+            .Finite()
             .Field("Burns", &Motor::Burns)
             .Field("Torque", &Motor::Torque);
     }
@@ -174,6 +177,8 @@ TEST_F(ContentTest, BadContentIsRefusedWithItsPlaceAndLeavesTheSceneAlone) {
         {truck(R"("Engine": {"Burns": ["Diesel", "Electric"]})"), R"(Burns: expected a name such as "Petrol")"},
         {truck(R"("Engine": {"MaxRPM": "high"})"), R"(Engine.MaxRPM: expected a number, found "high")"},
         {truck(R"("Engine": {"MaxRPM": 1e39})"), "expected a number below"},
+        {truck(R"("Engine": {"IdleRPM": "NaN"})"),
+         R"(objects[0].components[0].Engine: Motor needs its field "IdleRPM" to be finite)"},
         {truck(R"("Load": [{"type": "Truck"}])"), R"(Load[0]: unknown type "Truck" for a Cargo)"},
         {truck(R"("Load": [{"type": "Crate", "Size": 1.5}])"), "Load[0].Size: expected a whole number"},
         {truck(R"("Hook": "./Hok")"),
@@ -204,6 +209,19 @@ TEST_F(ContentTest, BadContentIsRefusedWithItsPlaceAndLeavesTheSceneAlone) {
         EXPECT_TRUE(Scene::Find("Keeper"));
         EXPECT_FALSE(Scene::Find("Truck"));
     }
+}
+
+TEST_F(ContentTest, AKeptAssetIsLookedForUntilItIsThereAndRefusedOnlyOnce) {
+    KeptAsset<Livery> plaid, red;
+    EXPECT_FALSE(plaid.Find("liveries/plaid"));
+    Provide("liveries/plaid", R"({"Shade": "plaid"})");
+    EXPECT_EQ(RefusalOf([&] { plaid.Find("liveries/plaid"); }), "liveries/plaid.json: no plaid");
+    EXPECT_FALSE(plaid.Find("liveries/plaid"));
+
+    Provide("liveries/red", R"({"Shade": "red"})");
+    const Ref<Livery> found = red.Find("liveries/red");
+    ASSERT_TRUE(found);
+    EXPECT_EQ(red.Find("liveries/red"), found);
 }
 
 TEST_F(ContentTest, ACopyClaimsItsTemplatesPartsInTheirOrderAndAddsTheRest) {

@@ -171,6 +171,16 @@ TEST_F(TriggerTest, AScriptWaitsForADoorRunsItsActionsAndLeavesTheScene) {
     EXPECT_EQ(Scene::Name(), "next");
 }
 
+TEST_F(TriggerTest, ASceneThatAScriptCannotLoadIsLoggedAgainstTheObjectWhoseListAsked) {
+    Provide("scenes/hall", R"({"objects": [{"name": "Guest", "components": [{"type": "Trigger",
+        "m_TriggerEvent": "EventOnEnable", "m_Instructions": [{"type": "InstructionLoadScene", "m_Scene": "../../x"}]}]}]})");
+    Scene::Load("hall");
+    RunFrames();
+    EXPECT_EQ(Errors(), "Guest: \"scenes/../../x\" is not a name inside the content folder\n");
+    LogEntries.clear();
+    EXPECT_EQ(Scene::Name(), "hall");
+}
+
 TEST_F(TriggerTest, ActionsThatRunThemselvesAreStoppedAndStayUsable) {
     const std::string awaited = R"({"type": "InstructionRunActions", "m_Actions": "@self"})";
     const std::string called = R"({"type": "InstructionCall", "m_Operation": {"call": "Actions.Run"}})";

@@ -84,7 +84,7 @@ public:
     std::string Title() const override { return Format("Load scene {0}", m_Scene); }
     Task<> Run(Args args) override {
         const std::string name = m_Scene.Get(args);
-        Scene::RequestLoad(name.empty() ? Scene::Name() : name);
+        Scene::RequestLoad(name.empty() ? Scene::Name() : name, args.Self.Get());
         return {};
     }
 };

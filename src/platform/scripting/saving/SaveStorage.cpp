@@ -22,10 +22,10 @@ Json SaveStorage::Encode(const Object& value) {
     return WriteFields(value.GetType(), dynamic_cast<const void*>(&value));
 }
 
-Value SaveStorage::Decode(std::string_view key, std::string_view text, const TypeInfo& type) {
+Value SaveStorage::Decode(std::string_view source, std::string_view text, const TypeInfo& type) {
     try {
         const std::shared_ptr<Object> value = type.Create();
-        Reader(std::string(key)).ReadObject(*value, Json::Parse(text, key));
+        Reader(std::string(source)).ReadObject(*value, Json::Parse(text, source));
         return value;
     } catch (const ContentError& error) {
         Log::Warning("Saved data is passed over: {0}", error.what());

@@ -38,8 +38,9 @@ protected:
     const SaveEncryption& Encryption() const { return *m_Encryption; }
 
     static Json Encode(const Object& value);
-    /// None, with a warning, when the text does not hold an object of that type.
-    static Value Decode(std::string_view key, std::string_view text, const TypeInfo& type);
+    /// None, with a warning, when the text does not hold an object of that type. `source` tells the warning where the
+    /// text was kept: the save and the key.
+    static Value Decode(std::string_view source, std::string_view text, const TypeInfo& type);
 
 private:
     std::shared_ptr<const SaveEncryption> m_Encryption = std::make_shared<SaveEncryption>();

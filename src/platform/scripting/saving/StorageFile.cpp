@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/core/Files.h"
+#include "platform/core/Format.h"
 #include "platform/scene/Application.h"
 
 namespace platform {
@@ -54,7 +55,7 @@ Task<bool> StorageFile::HasKey(std::string key) {
 
 Task<Value> StorageFile::Get(std::string key, const TypeInfo& type) {
     const Json* stored = Data().Find(key);
-    return Task<Value>::FromResult(stored ? Decode(key, stored->Dump(), type) : Value());
+    return Task<Value>::FromResult(stored ? Decode(Format("{0}: {1}", Path(), key), stored->Dump(), type) : Value());
 }
 
 Task<> StorageFile::Set(std::string key, const Object& value) {

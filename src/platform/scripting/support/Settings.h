@@ -12,16 +12,8 @@ public:
     /// None when the project has no such file.
     template <class Repository>
     static Ref<Repository> Get() {
-        Ref<Repository>& found = Service<Slot<Repository>>().Found;
-        if (!found) found = Assets::Find<Repository>("settings/" + std::string(Repository::RepositoryID));
-        return found;
+        return Service<KeptAsset<Repository>>().Find("settings/" + std::string(Repository::RepositoryID));
     }
-
-private:
-    template <class Repository>
-    struct Slot {
-        Ref<Repository> Found;
-    };
 };
 
 /// The base of one set of project-wide settings. `Repository` declares
