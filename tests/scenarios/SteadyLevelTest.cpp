@@ -18,13 +18,8 @@ struct Crowd {
 
 class SteadyLevelTest : public testing::TestWithParam<Crowd> {};
 
-TEST_P(SteadyLevelTest, ASecondAllocatesAlmostNothing) {
+TEST_P(SteadyLevelTest, ASecondAllocatesNothing) {
     constexpr int kFrames = 60;
-    // Two things still allocate now and then, whoever is about: a label's text that is put together from parts and
-    // is too long to sit inside the string, and the tween of the level's luminance, whose update does not fit inside
-    // its function; seven blocks a second. With the crowd a few lists of running routines and tweens still grow to
-    // their first size: five more. A search by path each frame would make hundreds.
-    constexpr std::size_t kMostAllocations = 15;
     support::Sandbox sandbox;
     Scene::Load("level");
     sandbox.RunFrames();
@@ -32,9 +27,11 @@ TEST_P(SteadyLevelTest, ASecondAllocatesAlmostNothing) {
     // Long enough for every pool to have grown to what the crowd needs: trails of skidding cars, particles, routines.
     sandbox.RunSeconds(10);
 
+    // Texts that are put together again, tweens that start and routines that begin within the second all reuse room
+    // that is already there; a search by path each frame would make hundreds of blocks.
     const std::size_t allocations = support::AllocationsDuring([&] { sandbox.RunFrames(kFrames); });
 
-    EXPECT_LE(allocations, kMostAllocations) << double(allocations) / kFrames << " a frame";
+    EXPECT_EQ(allocations, 0u) << double(allocations) / kFrames << " a frame";
     EXPECT_EQ(sandbox.Errors(), "");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Log.h"
+#include "platform/core/Pooled.h"
 #include "platform/core/Service.h"
 #include "platform/scene/ResumableRoutine.h"
 #include "platform/scene/SceneObject.h"
@@ -95,7 +96,9 @@ private:
     std::uint8_t m_Steps = kEveryStep;  // the phases in which it may have something to do
     std::uint8_t m_Listed = 0;          // the phases whose lists hold it
     Ref<SceneObject> m_Owner;
-    std::vector<ResumableRoutine> m_Routines;
+    // In recycled memory: a component that starts its first routine in the middle of play takes room that another
+    // list or frame has given back.
+    std::vector<ResumableRoutine, PooledAllocator<ResumableRoutine>> m_Routines;
 };
 
 }  // namespace platform

@@ -24,6 +24,9 @@ template <class T>
 class ValueGetter : public Getter {
 public:
     virtual T Get(const Args& args) const = 0;
+    /// The same value, written over `value`. A getter that puts its value together overrides it to build in the room
+    /// that `value` already has.
+    virtual void GetInto(const Args& args, T& value) const { value = Get(args); }
 
     const std::type_info& Kind() const final { return typeid(T); }
     Value GetBoxed(const Args& args) const final { return Value::Of(Get(args)); }
@@ -79,6 +82,17 @@ public:
         if (!m_Getter) return m_Constant;
         if (m_IsOfKind) return static_cast<const ValueGetter<T>&>(*m_Getter).Get(args);
         return detail::Convert<T>(m_Getter->GetBoxed(args));
+    }
+    /// The same as `Get`, written over `value`: a text that is kept and read again allocates only when it outgrows
+    /// the room that it has.
+    void GetInto(const Args& args, T& value) const {
+        if (!m_Getter) {
+            value = m_Constant;
+        } else if (m_IsOfKind) {
+            static_cast<const ValueGetter<T>&>(*m_Getter).GetInto(args, value);
+        } else {
+            value = detail::Convert<T>(m_Getter->GetBoxed(args));
+        }
     }
     /// The component of that kind on the object that the field yields, or none.
     template <class Component>

@@ -55,7 +55,7 @@ public:
     auto AddInstruction(std::string_view name, const char* title, std::string_view valueField, Initial initial,
                         Act act) {
         using T = KindOf<Initial>;
-        return Add<ValueInstructionRow<T>>(name, title, T(initial), std::function<void(Subject&, T)>(act))
+        return Add<ValueInstructionRow<T>>(name, title, T(initial), std::function<void(Subject&, const T&)>(act))
             .Field(valueField, &ValueInstructionRow<T>::m_Value);
     }
 
@@ -143,16 +143,21 @@ private:
 
     template <class T>
     struct ValueInstructionRow final : Row<Instruction> {
-        ValueInstructionRow(Setup setup, T initial, std::function<void(Subject&, T)> act)
+        ValueInstructionRow(Setup setup, T initial, std::function<void(Subject&, const T&)> act)
             : Row<Instruction>(setup), m_Value(initial), m_Act(std::move(act)) {}
         std::string Title() const override { return this->Text(m_Value); }
         Task<> Run(Args args) override {
-            if (Subject* subject = this->Find(args)) m_Act(*subject, m_Value.Get(args));
+            if (Subject* subject = this->Find(args)) {
+                m_Value.GetInto(args, m_Read);
+                m_Act(*subject, m_Read);
+            }
             return {};
         }
 
         GetterField<T> m_Value;
-        std::function<void(Subject&, T)> m_Act;
+        std::function<void(Subject&, const T&)> m_Act;
+        // The value as last read, kept so that a text put together again each time reuses its room.
+        T m_Read = Neutral<T>();
     };
 
     static Subject* FindComponent(SceneObject& object) {

@@ -64,7 +64,9 @@ public:
     TextLabel() { RaycastTarget = false; }
     static void Describe(TypeBuilder<TextLabel>& type);
 
-    void SetText(std::string text) { Text = std::move(text); }
+    /// Copies over the text that the label has, in its room, so that a text that is set again and again allocates
+    /// only when it grows.
+    void SetText(const std::string& text) { Text = text; }
     void Paint(DrawItem& item) const override;
 };
 

@@ -149,6 +149,18 @@ TEST_F(TriggerTest, ACopyOfATemplateScriptsItsOwnParts) {
     EXPECT_FALSE(label->IsActiveSelf());
 }
 
+TEST_F(TriggerTest, ATextThatIsSetAgainIsTheNewTextAlone) {
+    const auto label = Spawn(R"({"name": "Label", "components": [{"type": "TextLabel"}]})");
+    const auto setText = Read<InstructionList>(R"([{"type": "InstructionSetText", "m_Label": "Label",
+        "m_Text": {"type": "GetStringFormat", "m_Format": "Beacon  {0} m  ahead",
+        "m_Values": [{"type": "GetDecimalDistance", "m_From": "Label", "m_To": [0, 0, 0]}]}}])");
+    for (const auto& [z, text] : {std::pair{1234567, "Beacon  1234567 m  ahead"}, {5, "Beacon  5 m  ahead"}}) {
+        label->SetPosition({0, 0, float(z)});
+        setText.Run({});
+        EXPECT_EQ(label->GetComponent<TextLabel>()->Text, text);
+    }
+}
+
 TEST_F(TriggerTest, AScriptWaitsForADoorRunsItsActionsAndLeavesTheScene) {
     Provide("scenes/next", R"({"objects": []})");
     Provide("scenes/hall", R"({"objects": [

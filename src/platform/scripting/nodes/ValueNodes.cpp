@@ -110,12 +110,20 @@ public:
     std::string String() const override { return m_Format; }
     std::string Get(const Args& args) const override {
         std::string text;
+        GetInto(args, text);
+        return text;
+    }
+    void GetInto(const Args& args, std::string& text) const override {
+        text.clear();
         for (std::string_view rest = m_Format; !rest.empty();) {
             const TextGetterField* value = ValueAtStartOf(rest);
-            text += value ? value->Get(args) : std::string(1, rest.front());
+            if (value) {
+                text += value->Get(args);
+            } else {
+                text += rest.front();
+            }
             rest.remove_prefix(value ? 3 : 1);
         }
-        return text;
     }
 
 private:

@@ -79,7 +79,7 @@ void Transition::Describe(TypeBuilder<Transition>& type) {
 }
 
 Task<> Transition::Play(const Args& args, Ref<SceneObject> object, std::int32_t key, float duration,
-                        std::function<void(float)> update) const {
+                        TweenUpdate update) const {
     const Task<> tween = Tween::To(object, {key, duration, m_Easing, m_Time, std::move(update)});
     if (tween.IsDone()) return tween;
     return m_WaitToComplete ? Until(args, [tween] { return tween.IsDone(); }) : Task<>();

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "platform/core/InlineFunction.h"
 #include "platform/scripting/Args.h"
 #include "platform/scripting/support/Easing.h"
 #include "platform/scripting/support/TimeMode.h"
 
 namespace platform {
+
+/// Room for what an update captures, such as an object, two positions and a flag; held inside the tween, so that
+/// starting one allocates nothing.
+using TweenUpdate = InlineFunction<void(float progress), 64>;
 
 /// A change over time.
 struct TweenInput {
@@ -14,7 +19,7 @@ struct TweenInput {
     Easing Shape = Easing::Linear;
     TimeMode Clock = TimeMode::GameTime;
     /// Called once a frame with the eased progress, which may leave 0..1 on the way and ends at exactly 1.
-    std::function<void(float progress)> Update;
+    TweenUpdate Update;
 };
 
 class Tween {
@@ -42,11 +47,10 @@ struct Transition {
 
     /// Starts the tween and gives the task for an instruction to return: a finished one unless it is to wait.
     /// Cancelling the run ends the wait, not the tween.
-    Task<> Play(const Args& args, Ref<SceneObject> object, std::int32_t key, std::function<void(float)> update) const {
+    Task<> Play(const Args& args, Ref<SceneObject> object, std::int32_t key, TweenUpdate update) const {
         return Play(args, object, key, m_Duration, std::move(update));
     }
-    Task<> Play(const Args& args, Ref<SceneObject> object, std::int32_t key, float duration,
-                std::function<void(float)> update) const;
+    Task<> Play(const Args& args, Ref<SceneObject> object, std::int32_t key, float duration, TweenUpdate update) const;
 };
 
 }  // namespace platform
