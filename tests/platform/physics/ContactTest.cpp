@@ -131,6 +131,37 @@ TEST_F(ContactTest, AWalkerMeetsEveryTriggerThatComesOverItAndNothingElse) {
     EXPECT_THAT(ear->Heard, ElementsAre("enter Zone", "begin Crate", "end Crate", "enter Cargo", "exit Cargo"));
 }
 
+TEST_F(ContactTest, AStillWalkerMeetsATriggerMadeSwitchedOnOrCarriedOverToIt) {
+    const auto walker = SceneObject::Create("Walker");
+    walker->AddComponent<CharacterController>();
+    const auto ear = walker->AddComponent<Recorder>();
+    const auto zone = Block("Zone", {}, Vector3::One * 3);
+    const auto first = SceneObject::Create("First"), second = SceneObject::Create("Second");
+    for (const auto& carrier : {first, second}) {
+        carrier->SetPosition({0, 0, carrier == first ? 10.f : -10.f});
+        carrier->AddComponent<Rigidbody>()->IsKinematic = true;
+        Block("Hull", {}, Vector3::One, carrier);
+    }
+    const auto cargo = Block("Cargo", {}, Vector3::One * 3, first);
+    cargo->GetComponent<Collider>()->SetTrigger(true);
+    Step(2);
+
+    zone->GetComponent<Collider>()->SetTrigger(true);  // in place, nothing moves
+    Step(2);
+    zone->GetComponent<Collider>()->SetEnabled(false);
+    Step(2);
+    zone->GetComponent<Collider>()->SetEnabled(true);
+    Step(2);
+    zone->SetActive(false);
+    cargo->SetParent(second, Keep::LocalPose);  // the second body carries it from now on, the first carries no trigger
+    first->SetPosition({});
+    Step(2);
+    first->SetPosition({0, 0, 10});
+    second->SetPosition({});
+    Step(2);
+    EXPECT_THAT(ear->Heard, ElementsAre("enter Zone", "enter Zone", "enter Cargo"));
+}
+
 TEST_F(ContactTest, SeparatedLayersPassThroughEachOther) {
     Floor()->SetLayer(8);
     Spawn(R"({"name": "Rule", "components": [{"type": "LayerSeparation", "Layers": [8], "From": [9]}]})");
