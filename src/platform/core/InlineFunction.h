@@ -23,6 +23,8 @@ public:
         using Held = std::decay_t<Callable>;
         static_assert(sizeof(Held) <= Size, "the callable does not fit: capture less or give the holder more room");
         static_assert(alignof(Held) <= alignof(std::max_align_t));
+        // Moving the holder cannot fail, so neither may moving what it holds.
+        static_assert(std::is_nothrow_move_constructible_v<Held>, "the callable must move without throwing");
         ::new (static_cast<void*>(m_Room)) Held(std::forward<Callable>(callable));
         m_Kind = &kKindOf<Held>;
     }

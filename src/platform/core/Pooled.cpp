@@ -17,6 +17,15 @@ constexpr std::size_t kSizeClasses = 64;
 // that was needed only once does not hold on to much.
 constexpr std::size_t kFewestNewBlocks = 4;
 constexpr std::size_t kMostNewBytes = 16 * 1024;
+static_assert(kMostNewBytes / ((kSizeClasses - 1) * kGranule) >= kFewestNewBlocks,
+              "the largest class must still grow by the fewest blocks");
+#if defined(__SANITIZE_ADDRESS__)
+// Blocks carved side by side would let a write past the end of one land unseen in the next that is in use: the
+// sanitizer keeps a poisoned granule between them.
+constexpr std::size_t kGap = kGranule;
+#else
+constexpr std::size_t kGap = 0;
+#endif
 
 struct SizeClass {
     std::vector<void*> Free;
@@ -42,12 +51,13 @@ void Grow(std::size_t sizeClass) {
     const std::size_t blockBytes = sizeClass * kGranule;
     const std::size_t added =
         std::clamp(blocks.Blocks, kFewestNewBlocks, std::max<std::size_t>(kMostNewBytes / blockBytes, 1));
-    auto* piece = static_cast<std::byte*>(::operator new(added* blockBytes));
+    const std::size_t stride = blockBytes + kGap;
+    auto* piece = static_cast<std::byte*>(::operator new(added* stride));
     blocks.Blocks += added;
     blocks.Free.reserve(blocks.Blocks);
-    for (std::size_t i = added; i-- > 0;) blocks.Free.push_back(piece + i * blockBytes);
+    for (std::size_t i = added; i-- > 0;) blocks.Free.push_back(piece + i * stride);
     // The sanitizer sees a use of a block that was never handed out.
-    ASAN_POISON_MEMORY_REGION(piece, added * blockBytes);
+    ASAN_POISON_MEMORY_REGION(piece, added * stride);
 }
 
 }  // namespace

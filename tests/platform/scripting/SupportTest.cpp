@@ -39,6 +39,35 @@ TEST_F(SupportTest, ATweenThatIsReplacedOrLosesItsObjectFinishesWithoutAnotherSt
     EXPECT_EQ(steps, "bc");
 }
 
+TEST_F(SupportTest, ATweenWhoseUpdateReplacesItOrDestroysItsObjectFinishesAfterThatStep) {
+    const auto object = SceneObject::Create("Mover");
+    std::string steps;
+    Task<> replacement;
+    bool replaced = false;
+    // The captured texts are too long to sit inside a string: a use of one that is gone shows under the sanitizer.
+    const Task<> first = Tween::To(
+        object, {.Key = 1, .Duration = 9, .Update = [&, name = std::string(40, 'a')](float) {
+                     steps += name.front();
+                     if (std::exchange(replaced, true)) return;
+                     replacement = Tween::To(object, {.Key = 1, .Duration = 9, .Update = [&](float) { steps += 'c'; }});
+                     steps += name.back();
+                 }});
+    RunFrames();
+    EXPECT_EQ(steps, "aa");
+    RunFrames();
+    EXPECT_TRUE(first.IsDone());
+    EXPECT_EQ(steps, "aac");
+
+    const Task<> doomed =
+        Tween::To(object, {.Key = 2, .Duration = 9, .Update = [&, name = std::string(40, 'd')](float) {
+                               Destroy(object);
+                               steps += name.back();
+                           }});
+    RunFrames(3);
+    EXPECT_TRUE(doomed.IsDone() && replacement.IsDone());
+    EXPECT_EQ(steps, "aaccd");
+}
+
 TEST(EasingTest, EveryEasingRunsWithoutAJumpFromZeroToOne) {
     for (const Enumerator& easing : Enumerators<Easing>()) {
         const auto at = [&](int step) { return Ease(static_cast<Easing>(easing.Value), step / 1000.0f); };
