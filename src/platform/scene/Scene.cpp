@@ -222,7 +222,9 @@ void Scene::FreeDoomed(const Casualties& casualties) {
     for (const auto& object : casualties.Objects) object->Retire();
     for (const auto& component : casualties.Components) {
         component->Retire();
-        if (component->m_Owner) std::erase_if(component->m_Owner->m_Components, isDead);
+        if (SceneObject* owner = component->m_Owner.Get(); owner && std::erase_if(owner->m_Components, isDead) > 0) {
+            owner->ForgetMatches();
+        }
     }
     for (const auto& object : casualties.Objects) {
         SceneObject* parent = std::exchange(object->m_Parent, nullptr);

@@ -251,6 +251,7 @@ void SceneObject::InvalidateWorld() {
 
 Ref<SceneComponent> SceneObject::Attach(std::shared_ptr<SceneComponent> component) {
     SceneComponent& attached = *m_Components.emplace_back(std::move(component));
+    ForgetMatches();
     attached.m_Owner = this;
     attached.FollowActivity();
     return attached;
@@ -260,6 +261,17 @@ Ref<SceneComponent> SceneObject::GetComponent(const TypeInfo& type) const {
     const auto match = std::ranges::find_if(
         m_Components, [&](const auto& component) { return !component->m_IsDoomed && component->GetType().IsA(type); });
     return match == m_Components.end() ? nullptr : match->get();
+}
+
+void SceneObject::ForgetMatches() {
+    ++m_ComponentsVersion;
+    // Cleared rather than freed, so that the next lookups reuse the room.
+    m_TypeMatches.clear();
+    m_Matches.clear();
+}
+
+Object* SceneObject::ComponentAt(std::size_t index) const {
+    return m_Components[index].get();
 }
 
 Object* SceneObject::LivingComponent(std::size_t index) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -123,8 +124,10 @@ public:
     /// In all lookups `T` is a component class or an interface.
     template <class T>
     Ref<T> GetComponent() const {
-        for (std::size_t i = 0; i < m_Components.size(); ++i) {
-            if (T* match = ComponentAs<T>(i)) return match;
+        const TypeMatches matches = MatchesOf<T>();
+        for (std::uint32_t k = 0; k < matches.Count; ++k) {
+            const Match match = m_Matches[matches.First + k];
+            if (LivingComponent(match.Index)) return static_cast<T*>(match.Component);
         }
         return {};
     }
@@ -133,11 +136,23 @@ public:
         const Ref<T> existing = GetComponent<T>();
         return existing ? existing : AddComponent<T>();
     }
-    /// Calls `visit(T&)` for each such component, without allocating.
+    /// Calls `visit(T&)` for each such component in the object's order, without allocating. A component that the
+    /// visit adds is visited too, and one that it destroys is not.
     template <class T, class Visit>
     void ForEachComponent(Visit&& visit) const {
-        for (std::size_t i = 0; i < m_Components.size(); ++i) {
-            if (T* match = ComponentAs<T>(i)) visit(*match);
+        const std::uint32_t version = m_ComponentsVersion;
+        const TypeMatches matches = MatchesOf<T>();
+        for (std::uint32_t k = 0; k < matches.Count; ++k) {
+            const Match match = m_Matches[matches.First + k];
+            if (!LivingComponent(match.Index)) continue;
+            visit(*static_cast<T*>(match.Component));
+            if (m_ComponentsVersion != version) {
+                // The list changed under the visit, so the matches are gone: go on through the list as it is now.
+                for (std::size_t i = match.Index + 1; i < m_Components.size(); ++i) {
+                    if (T* other = ComponentAs<T>(i)) visit(*other);
+                }
+                return;
+            }
         }
     }
     template <class T>
@@ -203,10 +218,43 @@ private:
     void RefreshWorld() const;
     void InvalidateWorld();
 
+    /// The components that are a `T`, living or not: `Count` of them from `First` in `m_Matches`.
+    struct TypeMatches {
+        const void* Type;
+        std::uint32_t First;
+        std::uint32_t Count;
+    };
+    struct Match {
+        std::uint32_t Index;  // in m_Components
+        void* Component;      // the component as a `T*`
+    };
+    /// One address for each type, as a key that costs no type information at run time.
+    template <class T>
+    static constexpr char kTypeKey = 0;
+
     template <class T>
     T* ComponentAs(std::size_t index) const {
         return dynamic_cast<T*>(LivingComponent(index));
     }
+    /// Looks the type up in each component once; the answer holds until a component is added or removed.
+    template <class T>
+    TypeMatches MatchesOf() const {
+        for (const TypeMatches& matches : m_TypeMatches) {
+            if (matches.Type == &kTypeKey<T>) return matches;
+        }
+        TypeMatches found{&kTypeKey<T>, static_cast<std::uint32_t>(m_Matches.size()), 0};
+        for (std::size_t i = 0; i < m_Components.size(); ++i) {
+            if (T* match = dynamic_cast<T*>(ComponentAt(i))) {
+                m_Matches.push_back({static_cast<std::uint32_t>(i), match});
+                ++found.Count;
+            }
+        }
+        m_TypeMatches.push_back(found);
+        return found;
+    }
+    /// Called after every change to m_Components.
+    void ForgetMatches();
+    Object* ComponentAt(std::size_t index) const;
     Object* LivingComponent(std::size_t index) const;
     bool IsSearched(Search search) const { return m_IsActiveSelf || search == Search::IncludeInactive; }
 
@@ -235,6 +283,9 @@ private:
     SceneObject* m_Parent = nullptr;
     Objects m_Children;
     std::vector<std::shared_ptr<SceneComponent>> m_Components;
+    std::uint32_t m_ComponentsVersion = 0;  // counts the changes to m_Components
+    mutable std::vector<TypeMatches> m_TypeMatches;
+    mutable std::vector<Match> m_Matches;
 };
 
 /// Disables and destroys the target at the end of the frame. Harmless twice, and for none.

@@ -243,6 +243,93 @@ TEST_F(LoopTest, ASteadyFrameAllocatesNothing) {
     EXPECT_EQ(busy->Sum, 12);
 }
 
+/// Answers to `Pingable` lookups; `Visited` says what a walk did when one reached it.
+struct Listener : SceneComponent, Pingable {
+    std::string Id;
+    std::function<void()> Visited;
+};
+struct Bystander : SceneComponent {};
+
+TEST_F(LoopTest, ComponentLookupsFollowAddsAndDestructionsEvenDuringAWalk) {
+    struct Case {
+        std::string Name;
+        std::function<void(SceneObject&, Listener& first, Listener& second)> DuringFirstVisit;
+        Journal Visits;
+    };
+    const auto add = [](SceneObject& object, std::string id) {
+        object.AddComponent<Listener>([&](Listener& added) { added.Id = std::move(id); });
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](SceneObject&, Listener&, Listener&) {}, {"first", "second"}},
+        {"adds",
+         [&](SceneObject& object, Listener&, Listener&) { add(object, "added"); },
+         {"first", "second", "added"}},
+        {"adds a bystander",
+         [](SceneObject& object, Listener&, Listener&) { object.AddComponent<Bystander>(); },
+         {"first", "second"}},
+        {"destroys the next", [](SceneObject&, Listener&, Listener& second) { Destroy(second); }, {"first"}},
+        {"destroys itself", [](SceneObject&, Listener& first, Listener&) { Destroy(first); }, {"first", "second"}},
+        {"looks up other types, then adds",
+         [&](SceneObject& object, Listener&, Listener&) {
+             EXPECT_TRUE(object.GetComponent<Bystander>());
+             EXPECT_FALSE(object.GetComponent<Probe>());
+             add(object, "added");
+         },
+         {"first", "second", "added"}},
+        {"walks again inside",
+         [](SceneObject& object, Listener&, Listener&) {
+             int inner = 0;
+             object.ForEachComponent<Pingable>([&](Pingable&) { ++inner; });
+             EXPECT_EQ(inner, 2);
+         },
+         {"first", "second"}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.Name);
+        const Ref<SceneObject> object = SceneObject::Create("object");
+        object->AddComponent<Bystander>();
+        const Ref<Listener> first = object->AddComponent<Listener>([](Listener& one) { one.Id = "first"; });
+        object->AddComponent<Bystander>();
+        const Ref<Listener> second = object->AddComponent<Listener>([](Listener& one) { one.Id = "second"; });
+        // An earlier walk, so that the one below runs on what that one found.
+        EXPECT_EQ(object->GetComponents<Pingable>().size(), 2u);
+        first->Visited = [&] { each.DuringFirstVisit(*object, *first, *second); };
+
+        Journal visits;
+        object->ForEachComponent<Pingable>([&](Pingable& pingable) {
+            auto& listener = dynamic_cast<Listener&>(pingable);
+            visits.push_back(listener.Id);
+            if (const auto visited = std::exchange(listener.Visited, nullptr)) visited();
+        });
+        EXPECT_EQ(visits, each.Visits);
+        Destroy(object);
+        RunFrames();
+    }
+}
+
+TEST_F(LoopTest, ALookupSkipsTheDoomedAndSeesWhatComesLater) {
+    const Ref<SceneObject> object = SceneObject::Create("object");
+    EXPECT_FALSE(object->GetComponent<Pingable>());
+    const Ref<Listener> first = object->AddComponent<Listener>([](Listener& one) { one.Id = "first"; });
+    EXPECT_EQ(object->GetComponent<Pingable>(), first.Get());
+    const Ref<Listener> second = object->AddComponent<Listener>([](Listener& one) { one.Id = "second"; });
+    first->SetEnabled(false);
+    EXPECT_EQ(object->GetComponent<Pingable>(), first.Get()) << "a disabled component is still found";
+
+    Destroy(first);
+    EXPECT_EQ(object->GetComponent<Pingable>(), second.Get());
+    RunFrames();
+    EXPECT_EQ(object->GetComponent<Pingable>(), second.Get());
+    const Ref<Listener> third = object->AddComponent<Listener>([](Listener& one) { one.Id = "third"; });
+    EXPECT_EQ(object->GetComponents<Pingable>(), (std::vector<Ref<Pingable>>{second.Get(), third.Get()}));
+
+    Destroy(second);
+    Destroy(third);
+    RunFrames();
+    EXPECT_FALSE(object->GetComponent<Pingable>());
+    EXPECT_TRUE(object->GetComponents<Pingable>().empty());
+}
+
 TEST_F(LoopTest, AChildThatIsRescuedBeforeItsFirstStepStillRuns) {
     const Ref<Probe> car = AddProbe("car");
     const Ref<Probe> driver = AddProbe("driver", car->Owner());
