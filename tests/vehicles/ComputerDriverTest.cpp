@@ -2,6 +2,7 @@
 
 #include "platform/core/Random.h"
 #include "platform/scene/Assets.h"
+#include "platform/scene/ObjectTemplate.h"
 #include "vehicles/VehicleTest.h"
 #include "vehicles/ai/DriftAIControl.h"
 #include "vehicles/ai/PursuitAIControl.h"
@@ -212,11 +213,22 @@ TEST_F(ComputerDriverTest, WithoutAPathOrAConfigItReportsThatAndStandsDown) {
     EXPECT_FALSE(untaught->IsEnabled());
 }
 
-TEST_F(ComputerDriverTest, ATemplateOfADriverWithoutItsCarIsRefused) {
+TEST_F(ComputerDriverTest, ATemplateOfADriverWithoutItsCarIsRefusedButACopyOfOneBuiltInCodeStandsDown) {
     Provide("templates/drivers/walker",
             R"({"components": [{"type": "RaceAIControl", "AIConfigAsset": "drivers/race"}]})");
     EXPECT_EQ(support::RefusalOf([&] { Spawn(R"({"template": "templates/drivers/walker"})"); }),
               "templates/drivers/walker.json: components[0]: CarController not found");
+    Provide("templates/drivers/early", R"({"components": [{"type": "RaceAIControl"}, {"type": "CarController"}]})");
+    const Ref<SceneObject> early = Spawn(R"({"template": "templates/drivers/early"})");
+    EXPECT_TRUE(early->GetComponent<RaceAIControl>()) << "a driver may be listed before its car";
+    EXPECT_TRUE(TakeLog("vehicle without a Rigidbody"));
+    Destroy(early);
+
+    LayStraight(100, 10);
+    const auto walker = platform::Instantiate(SpawnWith<RaceAIControl>());
+    RunSteps(1);
+    EXPECT_TRUE(TakeLog("CarController not found"));
+    EXPECT_FALSE(walker->IsEnabled());
 }
 
 TEST_F(ComputerDriverTest, ItNeedsACarSteersNoneWithoutALockAndParksOnceItsPathIsGone) {

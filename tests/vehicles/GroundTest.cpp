@@ -1,3 +1,4 @@
+#include "platform/scene/ObjectTemplate.h"
 #include "vehicles/VehicleTest.h"
 #include "vehicles/ground/GroundDetection.h"
 #include "vehicles/ground/GroundEntity.h"
@@ -29,11 +30,16 @@ TEST_F(GroundTest, ATypeListedTwiceIsRefusedBeforeTheStartWithItsFileAndPlace) {
               "templates/ground-detection.json: components[0]: Configs[2]: Has duplicate type configs");
 }
 
-TEST_F(GroundTest, OfConfigsSetUpInCodeTheFirstOfATypeWins) {
-    SceneObject::Create("Registry")->AddComponent<GroundDetection>([](GroundDetection& registry) {
+TEST_F(GroundTest, OfConfigsSetUpInCodeTheFirstOfATypeWinsAlsoInACopy) {
+    const auto registry = SceneObject::Create("Registry")->AddComponent<GroundDetection>([](GroundDetection& registry) {
         registry.Configs = {{.GroundType = Dirt, .WheelStiffness = 0.1f}, {.GroundType = Dirt, .WheelStiffness = 0.2f}};
     });
     EXPECT_TRUE(TakeLog("Has duplicate type configs"));
+    EXPECT_EQ(GroundDetection::GetGroundConfig(Dirt)->WheelStiffness, 0.1f);
+
+    const auto copy = platform::Instantiate(registry);
+    RunFrames();
+    EXPECT_FALSE(copy) << "a second registry gives way to the first";
     EXPECT_EQ(GroundDetection::GetGroundConfig(Dirt)->WheelStiffness, 0.1f);
 }
 

@@ -110,6 +110,7 @@ void Reader::FinishFields(const TypeInfo& type, void* instance) {
     });
     try {
         if (type.AfterDeserialize) type.AfterDeserialize(instance);
+        if (type.CheckContent) type.CheckContent(instance);
     } catch (const std::exception& objection) {
         Fail(objection.what());
     }

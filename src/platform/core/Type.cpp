@@ -70,7 +70,8 @@ TypeInfo::TypeInfo(std::string_view name, const TypeInfo& base)
       Base(&base),
       ToBase([](void* instance) { return instance; }),
       BeforeSerialize(base.BeforeSerialize),
-      AfterDeserialize(base.AfterDeserialize) {}
+      AfterDeserialize(base.AfterDeserialize),
+      CheckContent(base.CheckContent) {}
 
 const TypeInfo& TypeInfo::Of(const std::type_info& cppType) {
     const auto known = DescribedTypes().find(cppType);

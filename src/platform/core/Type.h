@@ -128,6 +128,7 @@ public:
     std::function<std::shared_ptr<Object>()> Construct;
     void (*BeforeSerialize)(void* instance) = nullptr;
     void (*AfterDeserialize)(void* instance) = nullptr;
+    void (*CheckContent)(const void* instance) = nullptr;  // only on reading, not on copies
 };
 
 template <class T>

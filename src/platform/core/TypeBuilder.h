@@ -73,8 +73,9 @@ std::remove_cvref_t<Parameter> ParameterOf(Result (Class::*)(Parameter) const);
 ///
 /// The root of a family (`SceneComponent`, `DataAsset`, `Instruction`...) declares `using Family = Root;` and so is the
 /// base of its descendants by default. A class that has a `Describe` and lies deeper says so with `Base<>()`.
-/// Public methods `OnBeforeSerialize()` and `OnAfterDeserialize()` are found by name; the latter refuses bad content
-/// by throwing.
+/// Public methods `OnBeforeSerialize()`, `OnAfterDeserialize()` and `CheckContent()` are found by name; the latter two
+/// refuse bad content by throwing. `CheckContent` runs only on what is read, not on copies, so that a rule for content
+/// leaves what code builds, and its copies, to behave as it did.
 template <class T>
 class TypeBuilder : detail::TypeBuilderBase {
 public:
@@ -163,6 +164,9 @@ private:
         }
         if constexpr (requires(T & instance) { instance.OnAfterDeserialize(); }) {
             type.AfterDeserialize = [](void* instance) { static_cast<T*>(instance)->OnAfterDeserialize(); };
+        }
+        if constexpr (requires(const T& instance) { instance.CheckContent(); }) {
+            type.CheckContent = [](const void* instance) { static_cast<const T*>(instance)->CheckContent(); };
         }
         TypeBuilder builder(type);
         builder.ChooseDefaultBase();

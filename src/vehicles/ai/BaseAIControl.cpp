@@ -18,7 +18,7 @@ void BaseAIControl::Describe(TypeBuilder<BaseAIControl>& type) {
     type.Field("AIConfigAsset", &BaseAIControl::AIConfigAsset).Value("Reverse", &BaseAIControl::Reverse);
 }
 
-void BaseAIControl::OnAfterDeserialize() const {
+void BaseAIControl::CheckContent() const {
     if (!GetComponent<CarController>()) throw std::invalid_argument("CarController not found");
 }
 

@@ -17,8 +17,8 @@ public:
     Ref<BaseAIConfigAsset> AIConfigAsset;
 
     static void Describe(TypeBuilder<BaseAIControl>& type);
-    /// Content puts a driver only where its car is; one added in code finds out when it starts.
-    void OnAfterDeserialize() const;
+    /// Content puts a driver only where its car is; one added in code, or a copy of it, finds out when it starts.
+    void CheckContent() const;
 
     Ref<CarController> Car() const { return m_Car; }
     /// The layer of the boxes by which drivers see other vehicles.

@@ -66,7 +66,7 @@ Ref<IGroundEntity> GroundDetection::GetGroundEntity(const SceneObject& object) {
     return entry->second;
 }
 
-void GroundDetection::OnAfterDeserialize() const {
+void GroundDetection::CheckContent() const {
     std::unordered_set<GroundType> types;
     for (std::size_t i = 0; i < Configs.size(); ++i) {
         if (!types.insert(Configs[i].GroundType).second) {

@@ -17,8 +17,9 @@ public:
     std::vector<GroundConfig> Configs;
 
     static void Describe(TypeBuilder<GroundDetection>& type);
-    /// Refuses content that lists a type twice; configs set up in code only have the second one skipped.
-    void OnAfterDeserialize() const;
+    /// Refuses content that lists a type twice; configs set up in code, and their copies, only have the second one
+    /// skipped.
+    void CheckContent() const;
 
     /// Gives a scene without a registry the one of the settings.
     static const SharedGroundConfig& GetDefaultGroundConfig();
