@@ -46,7 +46,7 @@ private:
     std::shared_ptr<const SaveEncryption> m_Encryption = std::make_shared<SaveEncryption>();
 };
 
-/// Tells the player, once for each text, that the saved game holds something that the content does not know (a
+/// Warns in the log, once for each text, that the saved game holds something that the content does not know (a
 /// renamed item, say), and that it is kept in the save, so that it comes back when the content knows it again.
 void WarnOfUnknownSaved(std::string_view what);
 
