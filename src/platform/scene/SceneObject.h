@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/Quaternion.h"
@@ -237,14 +238,16 @@ private:
         return dynamic_cast<T*>(LivingComponent(index));
     }
     /// Looks the type up in each component once; the answer holds until a component is added or removed.
+    /// `T` and `const T` share their answer.
     template <class T>
     TypeMatches MatchesOf() const {
+        using Plain = std::remove_const_t<T>;
         for (const TypeMatches& matches : m_TypeMatches) {
-            if (matches.Type == &kTypeKey<T>) return matches;
+            if (matches.Type == &kTypeKey<Plain>) return matches;
         }
-        TypeMatches found{&kTypeKey<T>, static_cast<std::uint32_t>(m_Matches.size()), 0};
+        TypeMatches found{&kTypeKey<Plain>, static_cast<std::uint32_t>(m_Matches.size()), 0};
         for (std::size_t i = 0; i < m_Components.size(); ++i) {
-            if (T* match = dynamic_cast<T*>(ComponentAt(i))) {
+            if (Plain* match = dynamic_cast<Plain*>(ComponentAt(i))) {
                 m_Matches.push_back({static_cast<std::uint32_t>(i), match});
                 ++found.Count;
             }

@@ -283,6 +283,16 @@ TEST_F(LoopTest, ComponentLookupsFollowAddsAndDestructionsEvenDuringAWalk) {
              EXPECT_EQ(inner, 2);
          },
          {"first", "second"}},
+        {"walks again inside, which adds",
+         [&](SceneObject& object, Listener&, Listener&) {
+             bool added = false;
+             object.ForEachComponent<Pingable>([&](Pingable&) {
+                 if (!std::exchange(added, true)) add(object, "added");
+             });
+             EXPECT_TRUE(object.GetComponent<Bystander>());
+             EXPECT_EQ(object.GetComponents<Pingable>().size(), 3u);
+         },
+         {"first", "second", "added"}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.Name);
@@ -315,6 +325,7 @@ TEST_F(LoopTest, ALookupSkipsTheDoomedAndSeesWhatComesLater) {
     const Ref<Listener> second = object->AddComponent<Listener>([](Listener& one) { one.Id = "second"; });
     first->SetEnabled(false);
     EXPECT_EQ(object->GetComponent<Pingable>(), first.Get()) << "a disabled component is still found";
+    EXPECT_EQ(object->GetComponent<const Listener>(), first.Get()) << "a const type is the same lookup";
 
     Destroy(first);
     EXPECT_EQ(object->GetComponent<Pingable>(), second.Get());
