@@ -62,8 +62,7 @@ public:
     void DestroyEverything();
 
     /// Counts every change that can alter what a search by path finds: a name, a parent, an order of siblings, an
-    /// active flag, a doom or an object that comes or goes. It only grows, across engines too.
-    static std::uint64_t Changes() { return s_Changes; }
+    /// active flag, a doom or an object that comes or goes. The count only grows, across engines too.
     static void NoteChange() { ++s_Changes; }
 
 private:
